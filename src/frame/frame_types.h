@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/memory.h"
 
@@ -113,6 +114,7 @@ class MemCharge {
     bool take(size_t bytes);  // false (and nothing taken) when the allocator refuses
     void release();
     size_t bytes() const { return bytes_; }
+    void swap(MemCharge& other) noexcept { std::swap(bytes_, other.bytes_); }
 
   private:
     size_t bytes_ = 0;
