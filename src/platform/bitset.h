@@ -1,6 +1,7 @@
 // A fixed-size set of bits, numbered from 1 to maxBits().
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 

@@ -124,4 +124,10 @@ void ringBell();
 // Puts every piece of state of this module back to its start-up value (tests).
 void resetCrtForTests();
 
+// --- For the console layer --------------------------------------------------------------------
+// Where the console should show the cursor (absolute, 1-based) and whether its shape is visible.
+void crtCursorForDisplay(int& col, int& row, bool& visible);
+// Appends a key from the backend to the keyboard buffer (dropped when the buffer is full).
+void crtEnqueueKey(uint16_t key);
+
 }  // namespace vellor

@@ -5,6 +5,8 @@
 
 namespace vellor {
 
+struct InputEvent;
+
 inline constexpr uint16_t MOUSELFT = 0xEF00;
 inline constexpr uint16_t MOUSERT = 0xEE00;
 inline constexpr uint16_t MOUSEBOTH = 0xED00;
@@ -43,5 +45,8 @@ bool keyOrButtonPressed();
 uint16_t readKeyOrButton();
 
 void resetMouseForTests();
+
+// For the console layer: a press or release from the backend (position absolute, 1-based).
+void recordMouseEvent(const InputEvent& event);
 
 }  // namespace vellor
