@@ -1,0 +1,31 @@
+// Error collection for the help compiler: every message names the file and line it is about.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vellor::helpc {
+
+struct SourceLocation {
+    std::string file;
+    int line = 0;  // 1-based; 0 when the message is about the file as a whole
+};
+
+std::string formatLocation(const SourceLocation& loc);
+
+class Diagnostics {
+  public:
+    void error(const SourceLocation& loc, const std::string& message);
+    // A message about no particular line (for instance a file that cannot be read).
+    void error(const std::string& message);
+    bool hasErrors() const { return !messages_.empty(); }
+    const std::vector<std::string>& messages() const { return messages_; }
+    // Stops collecting after this many messages, so one broken file does not flood the screen.
+    static constexpr size_t kMaxMessages = 200;
+
+  private:
+    std::vector<std::string> messages_;
+    bool truncated_ = false;
+};
+
+}  // namespace vellor::helpc

@@ -1,0 +1,169 @@
+#include "help_builder.h"
+
+#include <algorithm>
+#include <map>
+
+#include "compressor.h"
+#include "help/helpfile_format.h"
+#include "text_codec.h"
+#include "topic_encoder.h"
+
+namespace vellor::helpc {
+
+namespace {
+
+void appendLe16(std::vector<uint8_t>& out, uint16_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+}  // namespace
+
+bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uint8_t>& file) {
+    file.clear();
+    const size_t errorsBefore = diags.messages().size();
+    if (source.topics.empty()) {
+        diags.error("helpc: error: the sources define no topic");
+        return false;
+    }
+
+    // Topics by number; a number may be given once.
+    TopicDirectory directory;
+    directory.hasIndex = !source.index.empty();
+    for (const auto& topic : source.topics) {
+        auto it = directory.byNumber.find(topic.number);
+        if (it != directory.byNumber.end()) {
+            diags.error(topic.loc, "topic " + std::to_string(topic.number) +
+                                       " is defined twice (first at " +
+                                       formatLocation(it->second->loc) + ")");
+            continue;
+        }
+        directory.add(topic);
+    }
+    const uint16_t highest = directory.byNumber.rbegin()->first;
+
+    // The topic index, in the order of the #index lines; every entry needs a name.
+    std::vector<uint16_t> pickTopics;
+    size_t longestPick = 0;
+    for (const auto& entry : source.index) {
+        uint16_t number = entry.number;
+        if (entry.byNumber) {
+            auto it = directory.byNumber.find(number);
+            if (it == directory.byNumber.end()) {
+                diags.error(entry.loc, "#index names topic " + std::to_string(number) +
+                                           ", which does not exist");
+                continue;
+            }
+            if (!it->second->named) {
+                diags.error(entry.loc, "index entry without a name: topic " +
+                                           std::to_string(number) +
+                                           " has no name to show in the index");
+                continue;
+            }
+            if (it->second->lines.empty() && !it->second->endMarked) {
+                diags.error(entry.loc,
+                            "#index lists topic " + std::to_string(number) + ", which has no text");
+                continue;
+            }
+        } else {
+            if (!directory.resolve(entry.name, entry.loc, diags, number)) continue;
+            if (number == XREFFORINDEX) {
+                diags.error(entry.loc, "#index cannot list the index itself");
+                continue;
+            }
+        }
+        pickTopics.push_back(number);
+        longestPick = std::max(longestPick, directory.byNumber.at(number)->name.size());
+    }
+    if (pickTopics.size() > MAXHELPTOPICS) {
+        diags.error(source.index[MAXHELPTOPICS].loc,
+                    "more than " + std::to_string(MAXHELPTOPICS) + " index entries");
+    }
+
+    // Texts.
+    std::map<uint16_t, EncodedTopic> encoded;
+    int maxLineLen = 0;
+    for (const auto& [number, topic] : directory.byNumber) {
+        if (topic->lines.empty() && !topic->endMarked) continue;
+        EncodedTopic enc;
+        if (encodeTopicText(*topic, directory, source.width, diags, enc)) {
+            maxLineLen = std::max(maxLineLen, enc.longestLine);
+            encoded.emplace(number, std::move(enc));
+        }
+    }
+
+    // Names, in topic order.
+    std::vector<uint8_t> names;
+    std::vector<uint16_t> nameOffsets(highest, NOTOPICNAME);
+    size_t longestName = 0;
+    for (const auto& [number, topic] : directory.byNumber) {
+        if (!topic->named) continue;
+        const auto rec = encodeNameRecord(topic->name, !topic->hidden);
+        if (names.size() + rec.size() > MAXHELPBLOCK) {
+            diags.error(topic->loc, "the topic names take more than " +
+                                        std::to_string(MAXHELPBLOCK) +
+                                        " bytes together (the limit of the names section)");
+            break;
+        }
+        nameOffsets[number - 1] = static_cast<uint16_t>(names.size());
+        names.insert(names.end(), rec.begin(), rec.end());
+        longestName = std::max(longestName, topic->name.size());
+    }
+    if (diags.messages().size() != errorsBefore) return false;
+
+    // Compression with one table for all texts, and the buffer that in-place decompression needs.
+    std::vector<std::vector<uint8_t>> texts;
+    for (const auto& [number, enc] : encoded) texts.push_back(enc.text);
+    const XlateArray table = chooseXlateTable(texts);
+    std::map<uint16_t, std::vector<uint8_t>> compressed;
+    size_t biggest = 1;
+    for (const auto& [number, enc] : encoded) {
+        auto comp = compressText(enc.text, table);
+        const size_t need = inPlaceBufferNeeded(comp);
+        if (need > MAXHELPBLOCK) {
+            diags.error(directory.byNumber.at(number)->loc,
+                        "topic " + std::to_string(number) + " is too long: it needs a buffer of " +
+                            std::to_string(need) + " bytes, the limit is " +
+                            std::to_string(MAXHELPBLOCK));
+            continue;
+        }
+        biggest = std::max(biggest, need);
+        compressed.emplace(number, std::move(comp));
+    }
+    if (diags.messages().size() != errorsBefore) return false;
+
+    HelpHeader header;
+    header.id = HELPID;
+    header.highestTopic = highest;
+    header.biggestTopic = static_cast<uint16_t>(biggest);
+    header.pickTopics = static_cast<uint16_t>(pickTopics.size());
+    header.sizeOfNames = static_cast<uint16_t>(names.size());
+    header.longestName = static_cast<uint8_t>(longestName);
+    header.longestPick = static_cast<uint8_t>(longestPick);
+    header.windowWidth = static_cast<uint8_t>(source.width);
+    header.scrolling = 1;
+    header.maxLineLen = static_cast<int16_t>(maxLineLen);
+    header.xlateTable = table;
+
+    file.resize(HELPHEADERSIZE);
+    header.toBytes(std::span<uint8_t, HELPHEADERSIZE>(file.data(), HELPHEADERSIZE));
+    for (uint16_t ofs : nameOffsets) appendLe16(file, ofs);
+    file.insert(file.end(), names.begin(), names.end());
+    for (uint16_t t : pickTopics) appendLe16(file, t);
+    const size_t fileIndexAt = file.size();
+    file.resize(file.size() + HELPINDEXRECSIZE * highest);
+    for (uint16_t t = 1; t <= highest; ++t) {
+        HelpIndexRec rec;
+        auto it = compressed.find(t);
+        if (it != compressed.end()) {
+            rec.start = static_cast<int32_t>(file.size());
+            rec.compLen = static_cast<uint16_t>(it->second.size());
+            file.insert(file.end(), it->second.begin(), it->second.end());
+        }
+        rec.toBytes(std::span<uint8_t, HELPINDEXRECSIZE>(
+            file.data() + fileIndexAt + HELPINDEXRECSIZE * (t - 1), HELPINDEXRECSIZE));
+    }
+    return true;
+}
+
+}  // namespace vellor::helpc

@@ -1,0 +1,193 @@
+#include "help_checker.h"
+
+#include <algorithm>
+
+#include "help/helpfile_format.h"
+#include "help_image.h"
+
+namespace vellor::helpc {
+
+namespace {
+
+std::string topicLabel(uint16_t t) {
+    return "topic " + std::to_string(t) + ": ";
+}
+
+// Walks a decompressed text as the help window does and reports what it would show wrongly.
+void checkText(const HelpImage& image, uint16_t t, const std::vector<uint8_t>& text, size_t written,
+               std::vector<std::string>& faults) {
+    const HelpHeader& h = image.header;
+    std::vector<uint8_t> stack;
+    int lineLen = 0;
+    int longest = 0;
+    int line = 1;
+    bool xrefOnLine = false;
+    size_t i = 0;
+    bool ended = false;
+    auto fault = [&](const std::string& what) {
+        faults.push_back(topicLabel(t) + "line " + std::to_string(line) + ": " + what);
+    };
+    while (i < written) {
+        const uint8_t b = text[i];
+        if (b == SECTENDMARK) {
+            ended = true;
+            break;
+        }
+        if (b == LINEBRKMARK || b == PAGEBRKMARK) {
+            for (uint8_t o : stack)
+                if (o == XREFTOGGLE && xrefOnLine)
+                    fault("a cross-reference runs past the end of the line");
+            // A reference that spans lines is reported once, where it starts.
+            xrefOnLine = false;
+            longest = std::max(longest, lineLen);
+            lineLen = 0;
+            ++line;
+            ++i;
+            continue;
+        }
+        if (b == INDEXMARKER) {
+            if (i + 3 >= written) {
+                fault("a cross-reference marker at the end of the text");
+                break;
+            }
+            const uint16_t target = readLe16(&text[i + 1]);
+            if (text[i + 3] != XREFTOGGLE)
+                fault("a cross-reference marker not followed by the reference's text");
+            if (target > h.highestTopic) {
+                fault("a cross-reference to topic " + std::to_string(target) +
+                      ", above the highest topic " + std::to_string(h.highestTopic));
+            } else if (target == XREFFORINDEX) {
+                if (h.pickTopics == 0)
+                    fault("a cross-reference to the index, but the file has no index");
+            } else if (image.fileIndex[target - 1].start == NOHELPAVAILABLE) {
+                fault("a cross-reference to topic " + std::to_string(target) +
+                      ", which has no text");
+            }
+            i += 3;
+            continue;
+        }
+        if (b == ATTR1TOGGLE || b == ATTR2TOGGLE || b == ATTR3TOGGLE || b == XREFTOGGLE) {
+            if (!stack.empty() && stack.back() == b) {
+                stack.pop_back();
+            } else if (stack.size() >= static_cast<size_t>(FLEXSTACKSIZE)) {
+                fault("more than 4 highlights and cross-references open at once");
+            } else {
+                if (b == XREFTOGGLE) {
+                    if (i < 3 || text[i - 3] != INDEXMARKER)
+                        fault("cross-reference text without a target marker");
+                    xrefOnLine = true;
+                }
+                stack.push_back(b);
+            }
+            ++i;
+            continue;
+        }
+        ++lineLen;
+        ++i;
+    }
+    longest = std::max(longest, lineLen);
+    if (!ended) {
+        faults.push_back(topicLabel(t) + "the text has no end mark (byte 0)");
+    } else if (!stack.empty()) {
+        faults.push_back(topicLabel(t) +
+                         "a highlight or cross-reference is still open where the text ends");
+    }
+    if (longest > h.maxLineLen) {
+        faults.push_back(topicLabel(t) + "a line holds " + std::to_string(longest) +
+                         " characters, more than MAXLINELEN " + std::to_string(h.maxLineLen));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
+    std::vector<std::string> faults;
+    HelpImage image;
+    if (!loadHelpImage(file, image, faults)) return faults;
+    const HelpHeader& h = image.header;
+
+    if (h.highestTopic == 0) faults.push_back("HIGHESTTOPIC is 0: the file has no topics");
+    if (h.highestTopic > MAXHELPTOPICS)
+        faults.push_back("HIGHESTTOPIC " + std::to_string(h.highestTopic) + " is above the limit " +
+                         std::to_string(MAXHELPTOPICS));
+    if (h.pickTopics > MAXHELPTOPICS)
+        faults.push_back("PICKTOPICS " + std::to_string(h.pickTopics) + " is above the limit " +
+                         std::to_string(MAXHELPTOPICS));
+    if (h.sizeOfNames > MAXHELPBLOCK)
+        faults.push_back("SIZEOFNAMES " + std::to_string(h.sizeOfNames) + " is above the limit " +
+                         std::to_string(MAXHELPBLOCK));
+    if (h.biggestTopic > MAXHELPBLOCK)
+        faults.push_back("BIGGESTTOPIC " + std::to_string(h.biggestTopic) + " is above the limit " +
+                         std::to_string(MAXHELPBLOCK));
+    if (h.maxLineLen < 0) faults.push_back("MAXLINELEN is negative");
+
+    // Names.
+    for (uint16_t t = 1; t <= h.highestTopic; ++t) {
+        HelpName name;
+        if (imageTopicName(image, t, name) == NameStatus::broken)
+            faults.push_back(topicLabel(t) +
+                             "its name record runs past the end of the names section");
+    }
+
+    // Topic index.
+    size_t longestPick = 0;
+    for (size_t i = 0; i < image.pickTopics.size(); ++i) {
+        const uint16_t t = image.pickTopics[i];
+        const std::string entry = "index entry " + std::to_string(i + 1) + ": ";
+        if (t == 0 || t > h.highestTopic) {
+            faults.push_back(entry + "topic " + std::to_string(t) + " does not exist");
+            continue;
+        }
+        HelpName name;
+        if (imageTopicName(image, t, name) != NameStatus::ok) {
+            faults.push_back(entry + "topic " + std::to_string(t) + " has no name");
+            continue;
+        }
+        longestPick = std::max(longestPick, name.text.size());
+        if (image.fileIndex[t - 1].start == NOHELPAVAILABLE)
+            faults.push_back(entry + "topic " + std::to_string(t) + " has no text");
+    }
+    if (longestPick > h.longestPick)
+        faults.push_back("LONGESTPICK " + std::to_string(h.longestPick) +
+                         " is shorter than the longest index name (" + std::to_string(longestPick) +
+                         " characters)");
+
+    // Texts: where they lie, whether they decompress in place, and their markup.
+    for (uint16_t t = 1; t <= h.highestTopic; ++t) {
+        const HelpIndexRec& rec = image.fileIndex[t - 1];
+        if (rec.start == NOHELPAVAILABLE) continue;
+        if (rec.start < 0 || static_cast<uint64_t>(rec.start) + rec.compLen > file.size()) {
+            faults.push_back(topicLabel(t) + "its text (START " + std::to_string(rec.start) +
+                             ", COMPLEN " + std::to_string(rec.compLen) +
+                             ") lies outside the file");
+            continue;
+        }
+        if (rec.compLen > h.biggestTopic) {
+            faults.push_back(topicLabel(t) + "COMPLEN " + std::to_string(rec.compLen) +
+                             " is larger than BIGGESTTOPIC " + std::to_string(h.biggestTopic));
+            continue;
+        }
+        const auto comp = file.subspan(static_cast<size_t>(rec.start), rec.compLen);
+        // Decompress exactly as the reader does: in place in a buffer of BIGGESTTOPIC bytes.
+        std::vector<uint8_t> buffer(h.biggestTopic);
+        std::copy(comp.begin(), comp.end(), buffer.end() - rec.compLen);
+        size_t written = 0;
+        if (!hwDecompress(rec.compLen, buffer, buffer.size() - rec.compLen, 0, h.xlateTable,
+                          &written)) {
+            const size_t need = inPlaceBufferNeeded(comp);
+            if (need == SIZE_MAX) {
+                faults.push_back(topicLabel(t) +
+                                 "the compressed text ends in the middle of a character");
+            } else {
+                faults.push_back(topicLabel(t) + "decompression in place needs a buffer of " +
+                                 std::to_string(need) + " bytes, BIGGESTTOPIC is " +
+                                 std::to_string(h.biggestTopic));
+            }
+            continue;
+        }
+        checkText(image, t, buffer, written, faults);
+    }
+    return faults;
+}
+
+}  // namespace vellor::helpc

@@ -1,0 +1,185 @@
+#include "help_dumper.h"
+
+#include "help/helpfile_format.h"
+#include "help_builder.h"
+#include "help_image.h"
+#include "help_source.h"
+#include "text_codec.h"
+
+namespace vellor::helpc {
+
+namespace {
+
+// Writes one topic text as marked-up source lines.
+class TextWriter {
+  public:
+    explicit TextWriter(std::vector<std::string>& notes, uint16_t topic)
+        : notes_(notes), topic_(topic) {}
+
+    std::string write(const std::vector<uint8_t>& text) {
+        size_t i = 0;
+        bool ended = false;
+        while (i < text.size()) {
+            const uint8_t b = text[i];
+            if (b == SECTENDMARK) {
+                ended = true;
+                break;
+            }
+            if (b == LINEBRKMARK || b == PAGEBRKMARK) {
+                if (b == PAGEBRKMARK) note("a page break is written as a line break");
+                endLine();
+                ++i;
+            } else if (b == ATTR1TOGGLE || b == ATTR2TOGGLE || b == ATTR3TOGGLE ||
+                       b == XREFTOGGLE) {
+                toggle(b, text, i);
+                ++i;
+            } else if (b == INDEXMARKER) {
+                if (i + 3 < text.size() && text[i + 3] == XREFTOGGLE &&
+                    open_.size() < FLEXSTACKSIZE) {
+                    const uint16_t target = readLe16(&text[i + 1]);
+                    put(target == XREFFORINDEX ? "{=index|" : "{=" + std::to_string(target) + "|");
+                    open_.push_back(XREFTOGGLE);
+                    i += 4;
+                } else {
+                    note("a cross-reference marker without its text is left out");
+                    i += 3;
+                }
+            } else {
+                literal(b);
+                ++i;
+            }
+        }
+        if (!ended) note("the text has no end mark");
+        lines_.push_back(current_);
+        // Trailing blank lines, and an empty text, need #end to survive a rebuild.
+        const std::string& last = lines_.back();
+        const bool needsEnd = last.find_first_not_of(' ') == std::string::npos;
+        std::string out;
+        for (const auto& l : lines_) out += l + "\n";
+        if (needsEnd) out += "#end\n";
+        return out;
+    }
+
+  private:
+    void note(const std::string& what) {
+        notes_.push_back("topic " + std::to_string(topic_) + ": " + what);
+    }
+
+    void put(const std::string& s) {
+        if (!s.empty() && s[0] == '}' && lastWasClose_) current_ += "{}";
+        current_ += s;
+        lastWasClose_ = false;
+    }
+
+    void literal(uint8_t b) {
+        if (b == '{') {
+            put("{{");
+        } else if (b == '}') {
+            put("}}");
+        } else if (b == '#' && current_.empty()) {
+            put("##");
+        } else {
+            put(cp437ToUtf8(std::string(1, static_cast<char>(b))));
+        }
+    }
+
+    void toggle(uint8_t b, const std::vector<uint8_t>& text, size_t i) {
+        if (!open_.empty() && open_.back() == b) {
+            put("}");
+            lastWasClose_ = true;
+            open_.pop_back();
+            return;
+        }
+        if (b == XREFTOGGLE) {
+            note("a cross-reference text without its marker is left out");
+            return;
+        }
+        if (open_.size() >= FLEXSTACKSIZE) {
+            note("a fifth highlight, which the window ignores, is left out");
+            return;
+        }
+        const char kind = static_cast<char>('a' + (b - ATTR1TOGGLE));
+        const uint8_t next = i + 1 < text.size() ? text[i + 1] : SECTENDMARK;
+        const bool atLineEnd = next == LINEBRKMARK || next == PAGEBRKMARK || next == SECTENDMARK;
+        put(std::string("{") + kind + (atLineEnd ? "" : " "));
+        open_.push_back(b);
+    }
+
+    void endLine() {
+        lines_.push_back(current_);
+        current_.clear();
+        lastWasClose_ = false;
+    }
+
+    std::vector<std::string>& notes_;
+    uint16_t topic_;
+    std::vector<std::string> lines_;
+    std::string current_;
+    std::vector<uint8_t> open_;
+    bool lastWasClose_ = false;
+};
+
+}  // namespace
+
+DumpResult dumpHelpFile(std::span<const uint8_t> file, const std::string& fileName) {
+    DumpResult result;
+    HelpImage image;
+    if (!loadHelpImage(file, image, result.problems)) return result;
+    const HelpHeader& h = image.header;
+    std::string& out = result.source;
+    out += "#-- lesson source printed by helpc dump from " + fileName + "\n";
+    if (h.windowWidth != 0) out += "#width " + std::to_string(h.windowWidth) + "\n";
+    if (!image.pickTopics.empty()) out += "\n#-- the topic index, in display order\n";
+    for (uint16_t t : image.pickTopics) out += "#index " + std::to_string(t) + "\n";
+    for (uint16_t t = 1; t <= h.highestTopic; ++t) {
+        HelpName name;
+        const NameStatus ns = imageTopicName(image, t, name);
+        if (ns == NameStatus::broken) {
+            result.problems.push_back("topic " + std::to_string(t) +
+                                      ": its name record lies outside the names section");
+        }
+        std::vector<uint8_t> text;
+        const TextStatus ts = imageTopicText(image, t, text);
+        if (ts == TextStatus::outsideFile) {
+            result.problems.push_back("topic " + std::to_string(t) +
+                                      ": its text lies outside the file");
+        } else if (ts == TextStatus::streamOverrun) {
+            result.problems.push_back("topic " + std::to_string(t) +
+                                      ": its compressed text ends in the middle of a character");
+        }
+        const bool hasText = ts == TextStatus::ok;
+        const bool hasName = ns == NameStatus::ok;
+        if (!hasText && !hasName && t != h.highestTopic) continue;
+        out += "\n";
+        if (hasName && !name.searchable) {
+            out += "#hidden " + std::to_string(t) + " " + cp437ToUtf8(name.text) + "\n";
+        } else if (hasName && !name.text.empty()) {
+            out += "#topic " + std::to_string(t) + " " + cp437ToUtf8(name.text) + "\n";
+        } else {
+            out += "#topic " + std::to_string(t) + "\n";
+        }
+        if (hasText) {
+            TextWriter writer(result.problems, t);
+            out += writer.write(text);
+        }
+    }
+    result.ok = true;
+
+    // Say so when building the dump would not give back the same bytes.
+    Diagnostics diags;
+    HelpSource source;
+    parseHelpSourceText(result.source, "(dump)", source, diags);
+    std::vector<uint8_t> rebuilt;
+    if (!diags.hasErrors()) buildHelpFile(source, diags, rebuilt);
+    if (diags.hasErrors()) {
+        result.problems.push_back("warning: the printed source does not build; the first error:");
+        result.problems.push_back(diags.messages().front());
+    } else if (!std::equal(rebuilt.begin(), rebuilt.end(), file.begin(), file.end())) {
+        result.problems.push_back(
+            "warning: building the printed source gives the same topics but not the same bytes "
+            "(the file was not laid out by helpc)");
+    }
+    return result;
+}
+
+}  // namespace vellor::helpc

@@ -1,0 +1,171 @@
+// helpc: compiles lesson sources into a help file, prints a help file back as source, and
+// checks a help file for faults.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "help_builder.h"
+#include "help_checker.h"
+#include "help_dumper.h"
+#include "help_source.h"
+
+namespace {
+
+using namespace vellor::helpc;
+
+constexpr int kExitOk = 0;
+constexpr int kExitInputErrors = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kUsage =
+    "usage: helpc build SOURCE... -o FILE   compile lesson sources into a help file\n"
+    "       helpc dump FILE [-o SOURCE]     print a help file as source (to SOURCE or stdout)\n"
+    "       helpc check FILE                report every fault of a help file\n"
+    "       helpc --help                    show this text\n"
+    "\n"
+    "Exit status: 0 success, 1 errors in the input (each named with file:line), 2 usage error.\n"
+    "The source format is described in docs/authoring.md.\n";
+
+int usageError(const std::string& message) {
+    std::cerr << "helpc: " << message << "\n" << kUsage;
+    return kExitUsage;
+}
+
+void printDiagnostics(const Diagnostics& diags) {
+    for (const auto& m : diags.messages()) std::cerr << m << "\n";
+}
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Writes through a temporary file and renames it, so that a failed write leaves no half file.
+bool writeWholeFile(const std::string& path, const void* data, size_t size) {
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out.flush()) {
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) std::remove(temp.c_str());
+    return !ec;
+}
+
+int runBuild(const std::vector<std::string>& args) {
+    std::vector<std::string> sources;
+    std::string output;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size()) return usageError("-o needs a file name");
+            if (!output.empty()) return usageError("-o given twice");
+            output = args[++i];
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            return usageError("unknown option '" + args[i] + "'");
+        } else {
+            sources.push_back(args[i]);
+        }
+    }
+    if (sources.empty()) return usageError("build needs at least one source file");
+    if (output.empty()) return usageError("build needs -o FILE");
+
+    Diagnostics diags;
+    HelpSource source;
+    readHelpSources(sources, source, diags);
+    std::vector<uint8_t> file;
+    if (!diags.hasErrors()) buildHelpFile(source, diags, file);
+    if (diags.hasErrors()) {
+        printDiagnostics(diags);
+        return kExitInputErrors;
+    }
+    if (!writeWholeFile(output, file.data(), file.size())) {
+        std::cerr << "helpc: error: cannot write '" << output << "': " << std::strerror(errno)
+                  << "\n";
+        return kExitInputErrors;
+    }
+    return kExitOk;
+}
+
+int runDump(const std::vector<std::string>& args) {
+    std::string input;
+    std::string output;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size()) return usageError("-o needs a file name");
+            output = args[++i];
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            return usageError("unknown option '" + args[i] + "'");
+        } else if (input.empty()) {
+            input = args[i];
+        } else {
+            return usageError("dump takes one help file");
+        }
+    }
+    if (input.empty()) return usageError("dump needs a help file");
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(input, bytes)) {
+        std::cerr << "helpc: error: cannot read '" << input << "'\n";
+        return kExitInputErrors;
+    }
+    DumpResult result = dumpHelpFile(bytes, input);
+    for (const auto& m : result.problems) std::cerr << input << ": " << m << "\n";
+    if (!result.ok) return kExitInputErrors;
+    if (output.empty()) {
+        std::cout << result.source;
+        std::cout.flush();
+    } else if (!writeWholeFile(output, result.source.data(), result.source.size())) {
+        std::cerr << "helpc: error: cannot write '" << output << "'\n";
+        return kExitInputErrors;
+    }
+    return kExitOk;
+}
+
+int runCheck(const std::vector<std::string>& args) {
+    if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-'))
+        return usageError("check takes one help file");
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(args[0], bytes)) {
+        std::cerr << "helpc: error: cannot read '" << args[0] << "'\n";
+        return kExitInputErrors;
+    }
+    const auto faults = checkHelpFile(bytes);
+    for (const auto& f : faults) std::cerr << args[0] << ": " << f << "\n";
+    if (!faults.empty()) {
+        std::cerr << args[0] << ": " << faults.size() << (faults.size() == 1 ? " fault" : " faults")
+                  << "\n";
+        return kExitInputErrors;
+    }
+    std::cout << args[0] << ": no faults\n";
+    return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return usageError("no command given");
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    if (command == "build") return runBuild(args);
+    if (command == "dump") return runDump(args);
+    if (command == "check") return runCheck(args);
+    return usageError("unknown command '" + command + "'");
+}
