@@ -102,11 +102,27 @@ constexpr uint8_t PICK_DEFAULTS[PICKKEYSETLAST + 1] = {
 
 // clang-format on
 
+constexpr HelpKeyArea shippedHelpArea() {
+    HelpKeyArea a{};
+    constexpr char id[] = "ophelp key array";
+    std::copy(id, id + sizeof a.helpKeyId, a.helpKeyId);
+    std::copy(std::begin(HELP_DEFAULTS), std::end(HELP_DEFAULTS), a.helpKeySet);
+    return a;
+}
+
+constexpr PickKeyArea shippedPickArea() {
+    PickKeyArea a{};
+    constexpr char id[] = "oppick keys";
+    std::copy(id, id + sizeof a.pickKeyId, a.pickKeyId);
+    std::copy(std::begin(PICK_DEFAULTS), std::end(PICK_DEFAULTS), a.pickKeySet);
+    return a;
+}
+
 }  // namespace
 
-HelpKeyArea helpKeyArea = {
-    {'o', 'p', 'h', 'e', 'l', 'p', ' ', 'k', 'e', 'y', ' ', 'a', 'r', 'r', 'a', 'y'}, {}};
-PickKeyArea pickKeyArea = {{'o', 'p', 'p', 'i', 'c', 'k', ' ', 'k', 'e', 'y', 's'}, {}};
+// The tables hold their shipped bindings from the start; initCommandTables() puts them back.
+constinit HelpKeyArea helpKeyArea = shippedHelpArea();
+constinit PickKeyArea pickKeyArea = shippedPickArea();
 uint8_t (&helpKeySet)[HELPKEYSETLAST + 1] = helpKeyArea.helpKeySet;
 uint8_t (&pickKeySet)[PICKKEYSETLAST + 1] = pickKeyArea.pickKeySet;
 
