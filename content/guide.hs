@@ -32,7 +32,7 @@ look like {c this}.
   {a Enter}      follow the cross-reference at the cursor
   {a Up} {a Down}    move the cursor one line
   {a PgUp} {a PgDn}  move one window of text
-  {a F2}         ask for an exercise on the topic shown
+  {a F2}         exercises (this edition has none yet)
   {a F10}        quit; answer {a Y} to leave, any other key
              (even {a Enter}) to stay
 
@@ -75,8 +75,9 @@ and press Q, then press S.)
   {a Tab}         cursor to the next cross-reference
   {a Shift-Tab}   cursor to the previous cross-reference
   {a Enter}       follow the cross-reference at the cursor
-  {a F2}          exercise for this topic (a message tells you
-              when there is none; press any key to go on)
+  {a F2}          exercise for this topic; this edition has
+              none yet, and a message says so: press any
+              key to go on
   {a F10}         quit; press {a Y} to confirm, any other key
               to stay
 
