@@ -347,13 +347,14 @@ void CommandProcessor::cpAddPrim(uint8_t* table, uint16_t lastIndex, uint16_t cm
     // A free slot of the same length is reused; otherwise the entry goes at the terminator.
     const int len = n + c;
     size_t place = 0;
+    bool reuse = false;
     while (place <= lastIndex && table[place] != 0) {
         const int entryLen = table[place];
         if (place + entryLen > lastIndex || entryLen < c) break;
         if (entryLen == len) {
             const size_t cmdAt = place + 1 + (entryLen - c);
-            const bool freeSlot = table[cmdAt] == 0 && (!wordCmds || table[cmdAt + 1] == 0);
-            if (freeSlot) break;
+            reuse = table[cmdAt] == 0 && (!wordCmds || table[cmdAt + 1] == 0);
+            if (reuse) break;
         }
         place += 1 + entryLen;
     }
@@ -364,6 +365,8 @@ void CommandProcessor::cpAddPrim(uint8_t* table, uint16_t lastIndex, uint16_t cm
     table[place] = static_cast<uint8_t>(len);
     for (int j = 0; j < n; ++j) table[place + 1 + j] = bytes[j];
     writeCommand(place + 1 + n);
+    // Spare room is zero in a sound table; writing the end mark keeps a damaged one usable.
+    if (!reuse) table[place + 1 + len] = 0;
 }
 
 }  // namespace vellor

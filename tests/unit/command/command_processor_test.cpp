@@ -299,6 +299,29 @@ TEST_F(ProcessorTest, TableWithoutTerminatorIsSearchedOnlyUpToItsLastIndex) {
     EXPECT_EQ(storage[4], 0x02);
 }
 
+TEST_F(ProcessorTest, ProcessorWithoutTableClassifiesKeysAndRefusesBindings) {
+    CommandProcessor cp;
+    cp.init(nullptr, 0);
+    EXPECT_EQ(run(cp, {letter('a')}), CCCHAR);
+    EXPECT_EQ(run(cp, {KEY_ESC}), CCNONE);
+    cp.addCommand(CCQUIT, 1, KEY_ESC, 0);
+    EXPECT_EQ(cp.getLastError(), EPNONFATAL + ECKEYTABLEFULL);
+}
+
+TEST_F(ProcessorTest, AppendingMarksTheEndEvenOverDirtySpareRoom) {
+    uint8_t table[12] = {0x02, 'x', CCQUIT, 0x00, 0x05, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
+    CommandProcessor cp;
+    cp.initCustom(table, 11, nullptr, 0, 0);
+    cp.addCommand(CCUSER1, 1, fkey(3), 0);
+    EXPECT_EQ(cp.getLastError(), 0);
+    const uint8_t expected[12] = {0x02,    'x',  CCQUIT, 0x03, 0x00, 0x3D,
+                                  CCUSER1, 0x00, 0x55,   0x55, 0x55, 0x55};
+    EXPECT_EQ(std::vector<uint8_t>(table, table + 12),
+              std::vector<uint8_t>(expected, expected + 12));
+    EXPECT_EQ(run(cp, {letter('y')}), CCCHAR);
+    EXPECT_EQ(run(cp, {fkey(3)}), CCUSER1);
+}
+
 TEST_F(ProcessorTest, CommandListIsDeliveredBeforeKeys) {
     const uint8_t list[] = {CCUP, CCCHAR, 'h', 'i', CCCHAR, CCQUIT};
     CommandProcessor cp;
