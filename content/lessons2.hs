@@ -59,9 +59,9 @@ and {a ..\..} means the root.
 
 {b Limits}
 
-A path may be at most 64 characters long, not counting the
-drive and the file name. Keep directory names short and the
-tree shallow: three or four levels are plenty.
+A path may be at most about 64 characters long, not
+counting the drive and the file name. Keep directory names
+short and the tree shallow: three or four levels are plenty.
 
 Coming up: how to move around the tree.
 Next lesson: {=16}
@@ -184,7 +184,7 @@ subdirectories with RD, and try again:
 
 {b Why RD still refuses}
 
-  You are inside the directory. Step out with {a CD ..}.
+  You are inside it. {a CD ..} takes you out.
   It holds hidden files. {a DIR /A} shows them.
   It is the root. The root can never be removed.
 
@@ -247,9 +247,10 @@ A plus sign joins files into one:
 
 {b Typing a file}
 
-The {=Device name|device} CON is the keyboard. {a COPY CON}
-{a NOTE.TXT} lets you type a short file. End each line with
-{a Enter}; end the file with {a F6} or {a Ctrl-Z}, then {a Enter}.
+The {=Device name|device} CON is the keyboard, so
+{a COPY CON NOTE.TXT} lets you type a short file. End each
+line with {a Enter}; end the file with {a F6} or {a Ctrl-Z}, then
+{a Enter}.
 
 {b XCOPY: whole trees}
 
@@ -303,8 +304,8 @@ every file that matches:
 
   {a DEL *.BAK}
 
-{c DEL asks nothing before deleting, unless the pattern is}
-{c *.* . Check the pattern with DIR first, as in lesson 5.}
+{c DEL asks nothing before deleting, except for *.* (every}
+{c file). Check the pattern with DIR first, as in lesson 5.}
 
 For *.* it does ask, because that empties the directory:
 

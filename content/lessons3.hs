@@ -118,7 +118,8 @@ cannot harm it.
 {=CHKDSK} examines a disk and reports its size, its used and
 free space, and the memory of the computer. It also finds
 damage, such as {b lost allocation units} (some versions
-say {b lost clusters}): pieces of files that no file owns.
+say {b lost clusters}): disk space marked as in use that
+belongs to no file.
 
   {a CHKDSK}        report only; changes nothing
   {a CHKDSK /F}     also repair what it finds
@@ -193,8 +194,9 @@ with an editor, or with COPY CON from lesson 9:
 The {b ^Z} is what the screen shows when you press {a F6}.
 {=ECHO} {a OFF} stops DOS from showing each command before it
 runs it, and the {b @} hides that first line as well. {=REM}
-lines are remarks for the reader. {=PAUSE} waits with
-{b Press any key to continue . . .}. Now {a SAVEWORK} runs it.
+lines are remarks for the reader. {=PAUSE} shows
+{b Press any key to continue . . .} and waits. Now typing
+{a SAVEWORK} runs the whole file.
 
 {b Parameters}
 
@@ -214,8 +216,8 @@ Words typed after the batch file's name arrive as {b %1},
 {=IF} tests a condition; {=GOTO} jumps to a line that starts
 with a colon. {=CALL} runs another batch file and comes back.
 
-Press {a Ctrl-C} to stop a batch file; DOS asks
-{b Terminate batch job (Y/N)?}.
+To stop a batch file, press {a Ctrl-C}. DOS then asks
+{b Terminate batch job (Y/N)?} and stops if you answer {a Y}.
 
 Coming up: the batch file that runs at every start.
 Next lesson: {=23}
@@ -271,27 +273,26 @@ have saved your work.
 
 {b Review}
 
-You have now met the whole command line. Check yourself:
+You have now met the whole command line. Check yourself;
+if a point is unclear, follow its number back to the lesson.
 
-  1  you know what {b C:\>} means and how to answer it
-  2  you can switch drives with {a A:} and {a C:}
-  3  you know the 8.3 rule for file names
-  4  you can list files with {a DIR /P} and {a DIR /W}
-  5  you can pick files with {b *} and {b ?}
-  6  you can read a path like {a C:\WORK\LETTERS}
-  7  you can move with {a CD}, {a CD ..} and {a CD \}
-  8  you can make and remove directories with MD and RD
-  9  you can copy files with COPY and trees with XCOPY
-  10 you can rename with REN and delete with DEL, safely
-  11 you can read files with TYPE and MORE, use {b >} and {b |}
-  12 you know why FORMAT and DISKCOPY deserve care
-  13 you can run programs, set PATH, write a batch file
-  14 you know what the two start-up files do
+  {=10|1}   you know what {b C:\>} means and how to answer it
+  {=11|2}   you can switch drives with {a A:} and {a C:}
+  {=12|3}   you know the 8.3 rule for file names
+  {=13|4}   you can list files with {a DIR /P} and {a DIR /W}
+  {=14|5}   you can pick files with {b *} and {b ?}
+  {=15|6}   you can read a path like {a C:\WORK\LETTERS}
+  {=16|7}   you can move with {a CD}, {a CD ..} and {a CD \}
+  {=17|8}   you can make and remove directories: MD, RD
+  {=18|9}   you can copy files with COPY, trees with XCOPY
+  {=19|10}  you can rename with REN and delete with DEL safely
+  {=20|11}  you can read files with TYPE and MORE, use {b >}, {b |}
+  {=21|12}  you know why FORMAT and DISKCOPY deserve care
+  {=22|13}  you can run programs, set PATH, write batch files
+  {=23|14}  you know what the two start-up files do
 
-If a point is unclear, go back: {=10|1}, {=11|2}, {=12|3},
-{=13|4}, {=14|5}, {=15|6}, {=16|7}, {=17|8}, {=18|9}, {=19|10},
-{=20|11}, {=21|12}, {=22|13}. The {=40|command reference} and
-the {=41|glossary} are there whenever you need them.
+The {=40|command reference} and the {=41|glossary} are there
+whenever you need them.
 
 This is the last lesson. To start again, press {a F8} or go
 to {=10|lesson 1}; or return to the {=9|contents}.
