@@ -1,5 +1,7 @@
 #include "command/command_processor.h"
 
+#include <utility>
+
 #include "command/command_codes.h"
 #include "platform/crt.h"
 #include "platform/errorcodes.h"
@@ -297,7 +299,11 @@ uint16_t CommandProcessor::getCommand(uint16_t& key) {
         cpUserHook(match, key);
     }
 
-    cpFixPriority(swapped);
+    // Undo exactly the swap made above, even if a hook changed the options meanwhile.
+    if (swapped) {
+        std::swap(cpPKeys, cpSKeys);
+        std::swap(cpPLast, cpSLast);
+    }
     return command;
 }
 

@@ -174,6 +174,21 @@ TEST_F(ProcessorTest, SecondaryTableAndPrioritySwitch) {
     EXPECT_EQ(cp.cpSLast, 31);
 }
 
+TEST_F(ProcessorTest, TablesStayInOrderWhenAHookSwitchesPriorityMidCall) {
+    uint8_t secondary[4] = {0x02, 0x1B, static_cast<uint8_t>(CCUSER6), 0};  // Esc
+    CommandProcessor cp;
+    cp.initCustom(helpCopy, HELPKEYSETLAST, secondary, 3, 0);
+    cp.cpUserHookProc = [](CommandProcessor* p, MatchType, uint16_t) {
+        p->cpOptionsOn(CPSWITCHPRIORITY);
+    };
+    EXPECT_EQ(run(cp, {KEY_UP}), CCUP);
+    EXPECT_EQ(cp.cpPKeys, helpCopy);
+    EXPECT_EQ(cp.cpSKeys, secondary);
+    // From the next call on the switch applies, and is undone afterwards.
+    EXPECT_EQ(run(cp, {KEY_ESC}), CCUSER6);
+    EXPECT_EQ(cp.cpPKeys, helpCopy);
+}
+
 TEST_F(ProcessorTest, FixPrioritySwapsOnlyWithSwitchAndSecondary) {
     uint8_t secondary[4] = {0x02, 'x', CCQUIT, 0};
     CommandProcessor cp;
