@@ -264,11 +264,12 @@ their size and the date and time of their last change.
   {a /P}      pause after each screenful
   {a /W}      wide list: names only, five across
   {a /A}      include hidden and system files
-  {a /AD}     only directories ({a /AH} hidden, {a /AR} read-
-          only, {a /AA} archive; {a -} before a letter: not)
-  {a /O}      sort: {a /ON} name, {a /OE} extension, {a /OS} size,
-          {a /OD} date, {a /OG} directories first; {a -}
-          before the letter reverses
+  {a /AD}     only directories; also {a /AH} hidden files,
+          {a /AR} read-only, {a /AA} archive; a {a -} before
+          the letter means: all but those
+  {a /O}      sort: {a /ON} by name, {a /OE} extension,
+          {a /OS} size, {a /OD} date, {a /OG} directories
+          first; a {a -} before the letter reverses
   {a /S}      also list every subdirectory below
   {a /B}      bare list, names only
   {a /L}      names in small letters
@@ -276,12 +277,12 @@ their size and the date and time of their last change.
 The switches after /W are found in later versions.
 
 {b Examples}
-  {a DIR}             this directory
-  {a DIR A:}          the current directory of drive A
-  {a DIR \WORK}       the directory \WORK
-  {a DIR *.TXT /P}    TXT files, a screen at a time
-  {a DIR /O-D}        newest first
-  {a DIR /S NOTE.TXT} find NOTE.TXT here or below
+  {a DIR}               this directory
+  {a DIR A:}            the current directory of drive A
+  {a DIR \WORK}         the directory \WORK
+  {a DIR *.TXT /P}      TXT files, a screen at a time
+  {a DIR /O-D}          newest first
+  {a DIR /S NOTE.TXT}   find NOTE.TXT here or below
 
 {b Messages}
   {b File not found}   nothing matches

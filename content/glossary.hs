@@ -250,12 +250,12 @@ See also {=Redirection}.
 Lesson: {=20}.
 
 #topic 219 Internal command
-A command built into the
-{=Command interpreter|command interpreter}, always available
-without a file on the disk: {=DIR}, {=COPY}, {=DEL}, {=REN}, {=CD},
-{=MD}, {=RD}, {=TYPE}, {=CLS}, {=VER}, {=VOL}, {=DATE},
-{=TIME}, {=PATH}, {=PROMPT}, {=SET} and the batch file
-commands are internal.
+A command built into the {=Command interpreter|command interpreter},
+so it is always available, with no file on the disk. These
+are internal: {=DIR}, {=COPY}, {=DEL}, {=REN}, {=CD}, {=MD},
+{=RD}, {=TYPE}, {=CLS}, {=VER}, {=VOL}, {=DATE}, {=TIME},
+{=PATH}, {=PROMPT}, {=SET}, and the batch file commands
+such as {=ECHO} and {=GOTO}.
 
 See also {=External command}.
 Lesson: {=10}.
@@ -277,7 +277,7 @@ Lessons: {=10}, {=22}.
 The route to a directory or file: directory names joined by
 backslashes, such as {a C:\WORK\LETTERS\AUNT.TXT}.
 
-  starting with {b \}     from the {=Root directory|root}
+  starting with {b \}    from the {=Root directory|root}
   without it         from the {=Current directory|current directory}
   {b ..}                 the parent directory
   {b .}                  the current directory
