@@ -66,7 +66,7 @@ void ScrollBar::draw() {
 uint8_t ScrollBar::sliderPosition(int32_t value) const {
     const int64_t s0 = sbMinPos + 1;
     const int64_t s1 = sbMaxPos - 1;
-    // No slot between the arrows: keep to the first slot rather than land on an arrow.
+    // No slot between the arrows (only a bar built directly can have none): first slot.
     if (sbMaxUser <= sbMinUser || s1 < s0) return static_cast<uint8_t>(s0);
     const int64_t v = std::clamp<int64_t>(value, sbMinUser, sbMaxUser);
     const int64_t span = static_cast<int64_t>(sbMaxUser) - sbMinUser;
@@ -99,6 +99,13 @@ void ScrollBar::changeUserRange(int32_t minUser, int32_t maxUser, bool eraseFirs
 
 void ScrollBar::drawSlider(int32_t value) {
     const uint8_t p = sliderPosition(value);
+    if (sbMaxPos - sbMinPos < 2) {
+        // Adjacent arrows leave no cell for a slider: never paint over an arrow.
+        sbCurPos = p;
+        sbCurUser = value;
+        sbFlags |= SBUSERINIT;
+        return;
+    }
     if (!(p == sbCurPos && sliderVisible())) {
         MouseHider hide;
         if (sliderVisible()) eraseSlider();

@@ -67,11 +67,18 @@ TEST_F(ScrollBarTest, EmptyRangeAndSingleSlot) {
     makeBar(single, 4, 6, 0, 1000);
     for (int32_t v : {-1, 0, 500, 1000, 5000}) EXPECT_EQ(single.sliderPosition(v), 5);
     for (uint8_t p : {4, 5, 6}) EXPECT_EQ(single.userValue(p), 0);
-    // Adjacent arrows: no slot at all; the slider keeps off the arrows.
+    // Adjacent arrows: no slot at all; drawing the slider leaves both arrows alone.
     ScrollBar none;
     makeBar(none, 4, 5, 0, 1000);
     EXPECT_EQ(none.sliderPosition(700), 5);
     EXPECT_EQ(none.userValue(5), 0);
+    none.draw();
+    const auto arrows = snapshot();
+    none.drawSlider(700);
+    EXPECT_EQ(snapshot(), arrows);
+    EXPECT_EQ(chAt(40, 5), 0x19);
+    EXPECT_FALSE(none.sliderVisible());
+    EXPECT_TRUE(none.sliderInitialized());
 }
 
 TEST_F(ScrollBarTest, InitRefusesArrowsOutOfOrder) {
