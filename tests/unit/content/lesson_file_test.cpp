@@ -1,6 +1,7 @@
-// Walks every topic of the shipped lesson file the way the help window meets it: the sections
-// are read from the header, each text is decompressed in place in a buffer of BIGGESTTOPIC
-// bytes, and the markup is followed byte by byte. Any fault here would show on screen.
+// Walks every topic of the shipped lesson file the way the help window meets it: each topic is
+// loaded through the help file reader (decompressed in place in its BIGGESTTOPIC buffer) and
+// its markup is followed byte by byte. The sections are inspected with the format helpers.
+// Any fault found here would show on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "help/helpfile_format.h"
+#include "help/helpfile_reader.h"
+#include "platform/errorcodes.h"
 
 namespace vellor {
 namespace {
@@ -167,29 +170,6 @@ class LessonFile {
         return result;
     }
 
-    // Decompresses a topic in place, into the last COMPLEN bytes of a BIGGESTTOPIC buffer.
-    bool loadText(uint16_t topic, std::vector<uint8_t>& text, std::string& why) const {
-        const HelpIndexRec rec = indexRec(topic);
-        if (rec.start < 0 || static_cast<size_t>(rec.start) + rec.compLen > bytes_.size()) {
-            why = "text lies outside the file";
-            return false;
-        }
-        if (rec.compLen > header_.biggestTopic) {
-            why = "compressed text larger than the topic buffer";
-            return false;
-        }
-        std::vector<uint8_t> buffer(header_.biggestTopic);
-        const size_t source = buffer.size() - rec.compLen;
-        std::copy_n(bytes_.begin() + rec.start, rec.compLen, buffer.begin() + source);
-        size_t written = 0;
-        if (!hwDecompress(rec.compLen, buffer, source, 0, header_.xlateTable, &written)) {
-            why = "does not decompress in place";
-            return false;
-        }
-        text.assign(buffer.begin(), buffer.begin() + written);
-        return true;
-    }
-
   private:
     std::vector<uint8_t> bytes_;
     HelpHeader header_;
@@ -201,18 +181,35 @@ class ShippedLessons : public ::testing::Test {
         file_ = new LessonFile;
         loaded_ = file_->load(VELLOR_OVL_FILE, loadError_);
         if (!loaded_) return;
+        reader_ = new HelpFileReader;
+        std::string name = VELLOR_OVL_FILE;
+        const uint16_t openError = reader_->hwOpenHelp(name);
+        const uint16_t headerError = openError ? openError : reader_->hwCheckHeader();
+        if (headerError != 0) {
+            loaded_ = false;
+            loadError_ = "the reader refuses the file: " + std::to_string(headerError);
+            return;
+        }
         for (uint16_t t = 1; t <= file_->header().highestTopic; ++t) {
-            if (!file_->hasText(t)) continue;
-            std::vector<uint8_t> text;
-            std::string why;
-            if (!file_->loadText(t, text, why)) {
-                scans_[t].fault = why;
+            reader_->hwCurTopic = t;
+            const uint16_t err = reader_->hwLoadTopic();
+            if (!file_->hasText(t)) {
+                if (err != EPNONFATAL + ECNOHELPFORTOPIC)
+                    scans_[t].fault = "a topic without text loads: " + std::to_string(err);
                 continue;
             }
-            scans_[t] = scanTopic(text);
+            if (err != 0) {
+                scans_[t].fault = "does not load: " + std::to_string(err);
+                continue;
+            }
+            const std::vector<uint8_t>& buffer = *reader_->hwBufp;
+            scans_[t] = scanTopic(std::vector<uint8_t>(
+                buffer.begin(), buffer.begin() + static_cast<long>(reader_->textEnd()) + 1));
         }
     }
     static void TearDownTestSuite() {
+        delete reader_;
+        reader_ = nullptr;
         delete file_;
         file_ = nullptr;
         scans_.clear();
@@ -220,12 +217,14 @@ class ShippedLessons : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(loaded_) << loadError_; }
 
     static LessonFile* file_;
+    static HelpFileReader* reader_;
     static bool loaded_;
     static std::string loadError_;
     static std::map<uint16_t, TopicScan> scans_;
 };
 
 LessonFile* ShippedLessons::file_ = nullptr;
+HelpFileReader* ShippedLessons::reader_ = nullptr;
 bool ShippedLessons::loaded_ = false;
 std::string ShippedLessons::loadError_;
 std::map<uint16_t, TopicScan> ShippedLessons::scans_;
@@ -313,6 +312,9 @@ TEST_F(ShippedLessons, IntegrityTopicIsTheOnlyOneWithItsName) {
         }
     }
     EXPECT_EQ(matches, std::vector<uint16_t>{kIntegrityTopic});
+    // The lookup the program makes at start-up, in either letter case.
+    EXPECT_EQ(reader_->findTopic(kIntegrityName, defaultTopicMatch), kIntegrityTopic);
+    EXPECT_EQ(reader_->findTopic(lowerCase(kIntegrityName), defaultTopicMatch), kIntegrityTopic);
 }
 
 TEST_F(ShippedLessons, TopicNamesAreUniqueIgnoringCase) {
