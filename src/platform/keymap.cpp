@@ -374,6 +374,7 @@ DecodedSequence decodeEscapeSequence(const std::string& seq) {
         case 'b':
         case 'c':
         case 'd': {
+            if (seq.size() != 3) return {};
             // rxvt: Shift with the arrows.
             static constexpr NamedKey arrows[] = {NamedKey::Up, NamedKey::Down, NamedKey::Right,
                                                   NamedKey::Left};
