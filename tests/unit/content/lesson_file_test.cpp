@@ -234,6 +234,9 @@ TEST_F(ShippedLessons, HeaderMatchesTheTutorialWindow) {
     EXPECT_EQ(h.windowWidth, kTextWidth);
     EXPECT_LE(h.maxLineLen, kTextWidth);
     EXPECT_GT(h.pickTopics, 0);
+    // An index item is the longest name plus one blank on each side; two must fit side by
+    // side in the 64-column window, or the index shrinks to a single column.
+    EXPECT_LE(2 * (h.longestPick + 2), kTextWidth + 2);
     EXPECT_GE(h.highestTopic, kIntegrityTopic);
 }
 
