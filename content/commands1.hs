@@ -125,9 +125,12 @@ With a file name, CHKDSK also says whether the file is
 stored in one piece or in several scattered ones.
 
 Lost {=Cluster|clusters} (allocation units) belong to no
-file. With {a /F} CHKDSK asks
-{b Convert lost chains to files (Y/N)?}; answer {a Y} to keep
-them as FILE0000.CHK, FILE0001.CHK and so on in the root.
+file. With {a /F} CHKDSK asks:
+
+  {b Convert lost chains to files (Y/N)?}
+
+Answer {a Y} to keep their contents as FILE0000.CHK,
+FILE0001.CHK and so on in the root directory.
 
 {c Use /F only when no other program is using the disk.}
 
@@ -175,7 +178,7 @@ destination may be a drive, a directory, a file name, or a
   {a COPY BANK.TXT BANK.BAK}   a second copy here
   {a COPY *.TXT \OLD}          all TXT files to \OLD
   {a COPY A:*.*}               everything from A: to here
-  {a COPY P1.TXT+P2.TXT ALL.TXT}  join two files
+  {a COPY A.TXT+B.TXT C.TXT}   join A and B into C
   {a COPY CON NOTE.TXT}        type a file; end with F6
   {a COPY LIST.TXT PRN}        print a text file
 

@@ -27,8 +27,8 @@ The SOURCE is the original, the TARGET receives the copy.
 If the target is not formatted, DISKCOPY formats it on the
 way.
 
-{c Everything on the target diskette is replaced. Write-}
-{c protect the source so a swap cannot destroy it.}
+{c Everything on the target diskette is replaced.}
+{c Write-protect the source so a swap cannot destroy it.}
 
 DISKCOPY works only with diskettes of the same kind, never
 with a hard disk. To copy files between different kinds of
@@ -83,9 +83,9 @@ contain it. FIND is a {=Filter|filter}.
   {b ---------- SHOP.TXT}
   {b milk}
 
-  {a DIR | FIND "<DIR>"}         only the directories
-  {a FIND /N "milk" SHOP.TXT}    with line numbers
-  {a FIND /C "Dear" A.TXT B.TXT} count in two files
+  {a DIR | FIND "<DIR>"}        only the directories
+  {a FIND /N "milk" SHOP.TXT}   with line numbers
+  {a FIND /C "Dear" A.TXT}      how many lines hold Dear
 
 The text must be in double quotes. Without {a /I}, capitals
 count: "Milk" does not find "milk". To search several files,
@@ -144,8 +144,10 @@ by a label: a line that starts with a colon.
   {a COPY *.TXT A:}
   {a GOTO AGAIN}
 
-This batch file goes round until you press {a Ctrl-C} and
-answer {a Y} to {b Terminate batch job (Y/N)?}.
+This batch file goes round and round. To stop it, press
+{a Ctrl-C}, and answer {a Y} when DOS asks:
+
+  {b Terminate batch job (Y/N)?}
 
 Only the first eight characters of a label count. Label
 lines are not run and are never shown.
@@ -203,7 +205,9 @@ removes it.
   {b Volume label (11 characters, ENTER for none)?}
 
 Pressing {a Enter} at that question without typing a name
-asks {b Delete current volume label (Y/N)?}.
+leads to one more question:
+
+  {b Delete current volume label (Y/N)?}
 
 A label has up to 11 characters. Most punctuation is not
 allowed, and some versions refuse spaces.
@@ -245,9 +249,9 @@ it reads its input through {b <} or a {b |}.
   {a command | MORE}
 
 {b Examples}
-  {a MORE < README.TXT}     read a long file in comfort
+  {a MORE < README.TXT}        read a long file in comfort
   {a TYPE README.TXT | MORE}   the same
-  {a DIR /S | MORE}         a long listing, page by page
+  {a DIR /S | MORE}            a long listing, page by page
 
 At the bottom of each screen MORE shows {b -- More --} and
 waits. Press any key for the next screen, or {a Ctrl-C} to

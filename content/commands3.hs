@@ -38,9 +38,9 @@ does not run. Use it to explain what the file does.
   {a REM [text]}
 
 {b Example}
+  {a @ECHO OFF}
   {a REM SAVEWORK.BAT - copies the day's letters}
   {a REM to the diskette in drive A.}
-  {a @ECHO OFF}
 
 With {a ECHO ON}, remarks are shown as the file runs; after
 {a ECHO OFF} they are silent. Later versions also accept REM
@@ -99,9 +99,8 @@ Shows, sets or removes settings in the
   {a SET TEMP=}          remove TEMP again
 
 Names are turned into capitals; do not put spaces around the
-{b =}, as they become part of the name or the text. In batch
-files of later versions, {b %TEMP%} stands for the value of
-TEMP.
+{b =}, as they become part of the name or the text. In a
+batch file, {b %TEMP%} stands for the value of TEMP.
 
 {b Messages}
   {b Out of environment space}
@@ -125,10 +124,10 @@ Sorts lines of text into alphabetical order. SORT is a
   {a /+n}   sort by the text from column n onward
 
 {b Examples}
-  {a SORT < NAMES.TXT}              show the lines sorted
-  {a SORT < NAMES.TXT > SORTED.TXT} keep the result
-  {a DIR | SORT}                    the listing, sorted
-  {a DIR | SORT /+14}               sorted by file size
+  {a SORT < NAMES.TXT}                show the lines sorted
+  {a SORT < NAMES.TXT > SORTED.TXT}   keep the result
+  {a DIR | SORT}                      the listing, sorted
+  {a DIR | SORT /+14}                 sorted by file size
 
 Capitals and small letters sort together. Digits sort as
 text, so {b 10} comes before {b 9}, unless the numbers are
@@ -198,9 +197,9 @@ Shows the contents of a {=Text file|text file} on the screen.
   {a TYPE [drive:][path]filename}
 
 {b Examples}
-  {a TYPE SHOP.TXT}             show SHOP.TXT
-  {a TYPE A:\README.TXT | MORE} a long file, page by page
-  {a TYPE SHOP.TXT > PRN}       print it
+  {a TYPE SHOP.TXT}               show SHOP.TXT
+  {a TYPE A:\README.TXT | MORE}   a long file, page by page
+  {a TYPE SHOP.TXT > PRN}         print it
 
 TYPE takes one file; wildcards are not allowed. It is meant
 for text: a {=Program file|program} shows as a jumble of
@@ -229,9 +228,9 @@ Shows which version of DOS is running.
 
 The first number is the main version; the digits after the
 point count smaller revisions. Some switches and commands in
-this tutorial came with later versions: when a command does
-not know a switch it says {b Invalid switch}, and VER tells
-you why.
+this tutorial came with later versions. When a command says
+{b Invalid switch} to a switch shown here, VER tells you
+which version you have.
 
 {b Related}
   {=VOL}, {=CLS}

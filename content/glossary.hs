@@ -43,8 +43,8 @@ own: {=ECHO}, {=REM}, {=PAUSE}, {=GOTO}, {=IF} and {=CALL}.
 Words typed after the name reach the file as {b %1}, {b %2}
 and so on; see {=Parameter}.
 
-Press {a Ctrl-C} to stop a batch file; DOS asks
-{b Terminate batch job (Y/N)?}.
+To stop a batch file, press {a Ctrl-C} and answer {a Y} to
+{b Terminate batch job (Y/N)?}
 
 See also {=AUTOEXEC.BAT}, {=Program file}.
 Lesson: {=22}.
@@ -146,8 +146,8 @@ file. You can use it wherever a file name is expected:
   {b AUX}, {b COM1}    the first serial port
   {b NUL}          nothing: output vanishes, input is empty
 
-  {a COPY CON NOTE.TXT}   type a file from the keyboard
-  {a TYPE NOTE.TXT > PRN} print it
+  {a COPY CON NOTE.TXT}     type a file from the keyboard
+  {a TYPE NOTE.TXT > PRN}   print it
 
 No file can have one of these names, whatever its extension.
 
@@ -366,7 +366,8 @@ so that one name matches many files:
   {b ?}   any one character
 
 {a *.TXT} matches every file with the extension TXT, {a *.*}
-every file. A {b *} ignores the rest of its part of the name.
+every file. Anything after a {b *} in the same part of the
+name (before or after the full stop) is ignored.
 
 {c Try a pattern with DIR before you use it with DEL.}
 

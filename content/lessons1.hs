@@ -41,6 +41,13 @@ shows which version of DOS is running:
 
 The wording and the number differ from one computer to the
 next. When the command is finished the prompt comes back.
+{=DATE} and {=TIME} are harmless too: they show the computer's
+clock and let you set it; press {a Enter} to leave it as it is.
+
+{b Typing it again}
+
+{a F3} brings back the last command you typed, ready to run
+again with {a Enter} or to correct with {a Backspace} first.
 
 {b When DOS does not understand}
 
