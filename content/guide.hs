@@ -105,8 +105,8 @@ part of the text you were reading.
   {a Ctrl-End}         bottom line of the window (Ctrl-Q X)
   {a Ctrl-PgUp}        start of the topic (Ctrl-Q R)
   {a Ctrl-PgDn}        end of the topic (Ctrl-Q C)
-  {a Ctrl-W} {a Ctrl-Z}    scroll the text one line up or down
-                   while the cursor stays on its line
+  {a Ctrl-W} {a Ctrl-Z}    show one more line above or below,
+                   keeping the cursor on its line
 
 {b In the topic index}
 
