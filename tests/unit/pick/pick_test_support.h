@@ -142,11 +142,12 @@ inline void recordError(uint8_t unitCode, uint16_t& code, const std::string& msg
 }
 
 // The test list: text area columns 11..40 (three columns of 10) and rows 6..10, framed.
+inline constexpr int kX1 = 11, kY1 = 6, kX2 = 40, kY2 = 10;
+
 class PickTest : public ::testing::Test {
   protected:
     HeadlessConsole console_{true, true};
     PickList pick_;
-    static constexpr int kX1 = 11, kY1 = 6, kX2 = 40, kY2 = 10;
 
     void SetUp() override {
         setConsole(nullptr);
