@@ -301,3 +301,32 @@ TEST(VirtScreenTest, AllocLimitsAndCopies) {
 
 }  // namespace
 }  // namespace vellor::testing
+
+namespace vellor::testing {
+namespace {
+
+TEST_F(StackWindowTest, UserContentsCountsAsReachable) {
+    drawThree(WUSERCONTENTS);
+    EXPECT_EQ(wStack.wsFindWindow(&a), 1);
+    EXPECT_EQ(wStack.wsFindWindow(&b), 2);
+    b.repaints = 0;
+    a.wFastText("reached", 10, 1);
+    EXPECT_EQ(b.repaints, 1);  // the owner repaints B when it comes back
+    EXPECT_EQ(wStack.peekStatus(), 0);
+    EXPECT_EQ(text(12, 5, 7), "reached");
+}
+
+TEST_F(WindowTest, MonochromeDisplayUsesTheMonoAttributes) {
+    defColorChoice = FORCEMONO;
+    StackWindow w;
+    ASSERT_TRUE(w.initCustom(10, 5, 30, 10, testColors(), WBORDERED | WCLEAR));
+    w.draw();
+    EXPECT_EQ(attrAt(6, 12), 0x07);  // text
+    EXPECT_EQ(attrAt(4, 9), 0x07);   // frame
+    EXPECT_EQ(textAttr, 0x07);
+    w.erase();
+    defColorChoice = USEDEFAULT;
+}
+
+}  // namespace
+}  // namespace vellor::testing
