@@ -1,0 +1,188 @@
+// Clicks on a running pick list: items, the rest of the screen, scroll-bar arrows and bars.
+#include <gtest/gtest.h>
+
+#include "pick_test_support.h"
+
+namespace vellor::testing {
+namespace {
+
+// Frame 10..41 x 5..11. Bottom bar: arrows at columns 11 and 40, bar 12..39 on row 11.
+// Right bar: arrows at rows 6 and 10, bar 7..9 in column 41.
+constexpr int kBottom = kY2 + 1;
+constexpr int kRight = kX2 + 1;
+
+class PickMouseTest : public PickTest {
+  protected:
+    void SetUp() override {
+        PickTest::SetUp();
+        ASSERT_TRUE(mouseInstalled);
+        pickCommands.cpOptionsOn(CPENABLEMOUSE);
+    }
+    // Screen position of a grid cell (a little inside it).
+    static int colOf(int gridCol) { return kX1 + (gridCol - 1) * 10 + 4; }
+    static int rowOf(int gridRow) { return kY1 + gridRow - 1; }
+    void click(int col, int row) { console_.pushClick(col, row, LEFTBUTTON); }
+};
+
+TEST_F(PickMouseTest, AClickMakesAnItemCurrentAndASecondOneChoosesIt) {
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+    click(colOf(2), rowOf(2));
+    click(colOf(2), rowOf(2));
+    pick_.process();
+    ASSERT_EQ(steps().size(), 2u);
+    expectAt(steps()[0], 1, 1, 1, 1);
+    expectAt(steps()[1], 7, 1, 2, 2);
+    for (const Step& s : steps()) expectPage(s);
+    EXPECT_EQ(pick_.getLastCommand(), CCSELECT);
+    EXPECT_EQ(pick_.getLastChoice(), 7);
+}
+
+TEST_F(PickMouseTest, ClicksOnProtectedEmptyOrPaddingCellsDoNothing) {
+    items().names = numberedNames(13);
+    items().protectedItems = {5};
+    ASSERT_TRUE(build(13, DEFPICKOPTIONS, WBORDERED, 10, kX2 + 3));
+    click(colOf(1), rowOf(5));  // protected
+    click(colOf(3), rowOf(4));  // beyond the last item
+    click(kX2 + 2, rowOf(1));   // padding right of the columns
+    console_.pushKey(KEY_ESC);
+    pick_.process();
+    ASSERT_EQ(steps().size(), 4u);
+    for (const Step& s : steps()) expectAt(s, 1, 1, 1, 1);
+    EXPECT_EQ(pick_.getLastCommand(), CCQUIT);
+}
+
+TEST_F(PickMouseTest, AClickOutsideEndsProcessingOnlyWithAllMouseEvents) {
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+    click(1, 1);
+    click(kX1 - 1, kY1 - 1);  // the frame's corner
+    console_.pushKey(KEY_ESC);
+    pick_.process();
+    EXPECT_EQ(steps().size(), 3u);
+    EXPECT_EQ(pick_.getLastCommand(), CCQUIT);
+
+    pick_.done();
+    steps().clear();
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS, WBORDERED | WALLMOUSEEVENTS));
+    click(kX1 - 1, kY1 - 1);
+    pick_.process();
+    EXPECT_EQ(pick_.getLastCommand(), CCMOUSESEL);
+    click(1, 1);
+    pick_.process();
+    EXPECT_EQ(pick_.getLastCommand(), CCMOUSESEL);
+    EXPECT_EQ(mouseXLo + mouseKeyWordX, 1);  // the owner can evaluate where it was
+}
+
+TEST_F(PickMouseTest, OtherButtonsQuitOrAskForHelp) {
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+    pickCommands.cpGetHelpProc = recordHelp;
+    console_.pushClick(colOf(2), rowOf(2), LEFTBUTTON | RIGHTBUTTON);
+    console_.pushClick(colOf(2), rowOf(2), RIGHTBUTTON);
+    pick_.process();
+    EXPECT_EQ(helpRequests().size(), 1u);
+    EXPECT_EQ(pick_.getLastCommand(), CCQUIT);
+    EXPECT_EQ(pick_.getLastChoice(), 1);
+}
+
+TEST_F(PickMouseTest, VerticalArrowsMoveWithinTheColumnOnly) {
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+    addBars();
+    pick_.pkChoice = 6;  // row 1, column 2
+    click(kRight, kY1);  // up arrow at row 1: would go to another column
+    click(kRight, kY2);  // down arrow
+    click(kRight, kY1);  // up arrow
+    console_.pushKey(KEY_END);
+    click(kRight, kY2);  // down arrow at the bottom of the last column
+    console_.pushKey(KEY_ENTER);
+    pick_.process();
+    ASSERT_EQ(steps().size(), 6u);
+    expectAt(steps()[0], 6, 1, 1, 2);
+    expectAt(steps()[1], 6, 1, 1, 2);
+    expectAt(steps()[2], 7, 1, 2, 2);
+    expectAt(steps()[3], 6, 1, 1, 2);
+    expectAt(steps()[4], 25, 11, 5, 3);
+    expectAt(steps()[5], 25, 11, 5, 3);
+    for (const Step& s : steps()) expectPage(s);
+}
+
+TEST_F(PickMouseTest, VerticalArrowsPageWithMousePage) {
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS | PKMOUSEPAGE));
+    addBars();
+    pick_.pkChoice = 2;
+    click(kRight, kY2);
+    click(kRight, kY2);
+    click(kRight, kY1);
+    console_.pushKey(KEY_ENTER);
+    pick_.process();
+    ASSERT_EQ(steps().size(), 4u);
+    expectAt(steps()[1], 15, 1, 5, 3);
+    expectAt(steps()[2], 25, 11, 5, 3);
+    expectAt(steps()[3], 11, 11, 1, 1);
+}
+
+TEST_F(PickMouseTest, HorizontalArrowsScrollButNeverWrapToAnotherRow) {
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+    addBars();
+    pick_.pkChoice = 12;  // row 2, column 3
+    click(kX2, kBottom);  // right arrow: one column further
+    click(kX1, kBottom);  // left arrow
+    console_.pushKey(KEY_HOME);
+    click(kX1, kBottom);  // left arrow at the start: nothing
+    console_.pushKey(KEY_END);
+    click(kX2, kBottom);  // right arrow at the end: nothing
+    console_.pushKey(KEY_ENTER);
+    pick_.process();
+    ASSERT_EQ(steps().size(), 7u);
+    expectAt(steps()[1], 17, 6, 2, 3);
+    expectAt(steps()[2], 12, 6, 2, 2);
+    expectAt(steps()[4], 1, 1, 1, 1);
+    expectAt(steps()[6], 25, 11, 5, 3);
+    for (const Step& s : steps()) expectPage(s);
+
+    // On a list that wraps, the right arrow on the last column does not jump to the next row.
+    pick_.done();
+    steps().clear();
+    ASSERT_TRUE(build(13, DEFPICKOPTIONS));
+    addBars();
+    pick_.pkChoice = 12;
+    click(kX2, kBottom);
+    console_.pushKey(KEY_ENTER);
+    pick_.process();
+    ASSERT_EQ(steps().size(), 2u);
+    expectAt(steps()[1], 12, 1, 2, 3);
+}
+
+TEST_F(PickMouseTest, AClickOnTheColumnBarMovesToTheMatchingColumn) {
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+    addBars();
+    pick_.pkChoice = 2;
+    click(39, kBottom);  // the end of the bar: the last column of the list
+    click(25, kBottom);  // the middle: the column of item 11
+    click(12, kBottom);  // the start
+    console_.pushKey(KEY_ENTER);
+    pick_.process();
+    ASSERT_EQ(steps().size(), 4u);
+    expectAt(steps()[1], 22, 11, 2, 3);
+    expectAt(steps()[2], 12, 1, 2, 3);
+    expectAt(steps()[3], 2, 1, 2, 1);
+    for (const Step& s : steps()) expectPage(s);
+}
+
+TEST_F(PickMouseTest, AClickOnTheRowBarMovesToThatRow) {
+    ASSERT_TRUE(build(23, DEFPICKOPTIONS));
+    addBars();
+    pick_.pkChoice = 7;  // row 2, column 2
+    click(kRight, 9);    // last slot: row 5
+    console_.pushKey(KEY_END);
+    click(kRight, 9);  // row 5 of the partly filled last column is empty
+    click(kRight, 7);
+    console_.pushKey(KEY_ENTER);
+    pick_.process();
+    ASSERT_EQ(steps().size(), 5u);
+    expectAt(steps()[1], 10, 1, 5, 2);
+    expectAt(steps()[3], 23, 11, 3, 3);
+    expectAt(steps()[4], 21, 11, 1, 3);
+    for (const Step& s : steps()) expectPage(s);
+}
+
+}  // namespace
+}  // namespace vellor::testing
