@@ -10,6 +10,7 @@
 #undef buttons
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -29,6 +30,7 @@ namespace vellor {
 namespace {
 
 constexpr int kWidth = 80;
+constexpr int kWaitSliceMs = 200;
 constexpr int kHeight = 25;
 
 // VGA text palette, DOS colour order.
@@ -56,6 +58,9 @@ constexpr std::array<uint8_t, 0xDA - 0xB3 + 1> kBoxArms = {
     10,                                                  // DA
 };
 
+constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
+                                 BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
+
 class TerminalConsole;
 TerminalConsole* liveConsole = nullptr;
 bool atexitRegistered = false;
@@ -69,6 +74,40 @@ extern "C" void onTerminatingSignal(int sig) {
 }
 
 extern "C" void restoreAtExit();
+
+// Set when the process continues after a stop; the input loop then redraws everything.
+volatile std::sig_atomic_t resumed = 0;
+
+void leaveForSuspend();
+void installSuspendHandlers();
+
+// Leave curses mode, stop for real, and on continuing ask for a full redraw.
+extern "C" void onSuspend(int) {
+    int savedErrno = errno;
+    leaveForSuspend();
+    std::signal(SIGTSTP, SIG_DFL);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    sigaddset(&unblock, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+    std::raise(SIGTSTP);
+    installSuspendHandlers();
+    resumed = 1;
+    errno = savedErrno;
+}
+
+extern "C" void onContinue(int) {
+    resumed = 1;
+}
+
+void installSuspendHandlers() {
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = onSuspend;
+    sigaction(SIGTSTP, &sa, nullptr);
+    sa.sa_handler = onContinue;
+    sigaction(SIGCONT, &sa, nullptr);
+}
 
 constexpr std::array<int, 9> kRestoringSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                                   SIGBUS, SIGFPE,  SIGILL, SIGABRT};
@@ -102,6 +141,8 @@ class TerminalConsole : public Console {
     void shutdown() override;
     // Only what is safe enough inside a signal handler: leave curses mode.
     void emergencyRestore();
+    void suspend();
+    void resume();
 
   private:
     void closeFiles() {
@@ -182,8 +223,8 @@ bool TerminalConsole::start(std::string& error) {
         return false;
     }
 
-    // Ours first, so that curses leaves these signals to us; it still handles SIGTSTP (suspend,
-    // then redraw on continuing) and SIGWINCH (a resize key).
+    // Ours first, so that curses leaves these signals to us; it still turns SIGWINCH into a
+    // resize key.
     for (int sig : kRestoringSignals) {
         struct sigaction sa {};
         sa.sa_handler = onTerminatingSignal;
@@ -192,6 +233,7 @@ bool TerminalConsole::start(std::string& error) {
         sigaction(sig, &sa, nullptr);
     }
     std::signal(SIGPIPE, SIG_IGN);
+    installSuspendHandlers();
 
     screen_ = newterm(const_cast<char*>(term), out_, in_);
     if (!screen_) {
@@ -229,9 +271,7 @@ bool TerminalConsole::start(std::string& error) {
         }
     }
 
-    mmask_t wanted = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
-                     BUTTON3_PRESSED | BUTTON3_RELEASED;
-    mmask_t got = mousemask(wanted, nullptr);
+    mmask_t got = mousemask(kMouseEvents, nullptr);
     char* kmous = tigetstr(const_cast<char*>("kmous"));
     mouse_ = got != 0 && kmous && kmous != reinterpret_cast<char*>(-1) && *kmous;
     if (!mouse_) mousemask(0, nullptr);
@@ -252,17 +292,39 @@ void TerminalConsole::shutdown() {
     closeFiles();
     if (liveConsole == this) liveConsole = nullptr;
     for (int sig : kRestoringSignals) std::signal(sig, SIG_DFL);
+    std::signal(SIGTSTP, SIG_DFL);
+    std::signal(SIGCONT, SIG_DFL);
 }
 
-void TerminalConsole::emergencyRestore() {
+void TerminalConsole::suspend() {
     if (!active_) return;
-    active_ = false;
     static const char mouseOff[] = "\033[?1006l\033[?1002l\033[?1000l";
     if (mouse_ && out_) {
         ssize_t ignored = write(fileno(out_), mouseOff, sizeof(mouseOff) - 1);
         (void)ignored;
     }
     endwin();
+}
+
+// After a stop (or anything else that may have drawn over us): curses mode again, the mouse
+// again, and every cell drawn anew.
+void TerminalConsole::resume() {
+    reset_prog_mode();
+    if (mouse_) {
+        mousemask(0, nullptr);
+        mousemask(kMouseEvents, nullptr);
+    }
+    clearok(curscr, TRUE);
+    measure();
+}
+
+void leaveForSuspend() {
+    if (liveConsole) liveConsole->suspend();
+}
+
+void TerminalConsole::emergencyRestore() {
+    suspend();
+    active_ = false;
 }
 
 void TerminalConsole::measure() {
@@ -655,17 +717,26 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
     if (!active_) return ev;
     uint64_t deadline = timeoutMs < 0 ? 0 : nowMs() + static_cast<uint64_t>(timeoutMs);
     for (;;) {
-        int wait = -1;
+        if (resumed) {
+            resumed = 0;
+            resume();
+            ev.kind = InputEvent::Resize;
+            return ev;
+        }
+        // Wait in slices, so that a continue after a stop is noticed even without input.
+        int wait = kWaitSliceMs;
         if (timeoutMs >= 0) {
             uint64_t now = nowMs();
-            wait = now >= deadline ? 0 : static_cast<int>(deadline - now);
+            uint64_t left = now >= deadline ? 0 : deadline - now;
+            wait =
+                left < static_cast<uint64_t>(kWaitSliceMs) ? static_cast<int>(left) : kWaitSliceMs;
         }
         wtimeout(stdscr, wait);
         wint_t wch = 0;
         int r = wget_wch(stdscr, &wch);
         if (r == ERR) {
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
-            continue;  // interrupted by a signal
+            continue;  // slice over, or interrupted by a signal
         }
         if (r == KEY_CODE_YES) {
             if (wch == KEY_RESIZE) {
