@@ -16,14 +16,14 @@ uint16_t badCmdOptions = CPDOINGCHARS | CPDEALLOCP | CPDEALLOCS;
 uint16_t bellPitch = 700;
 uint16_t bellDuration = 100;
 
-void soundBell() {
+void ringBell() {
     sound(bellPitch);
     delay(bellDuration);
     noSound();
 }
 
 void defaultErrorProc(uint8_t /*unitCode*/, uint16_t& errorCode, const std::string& /*msg*/) {
-    if (errorCode != 0) soundBell();
+    if (errorCode != 0) ringBell();
 }
 
 namespace {

@@ -47,7 +47,7 @@ using ErrorProc = void (*)(uint8_t unitCode, uint16_t& errorCode, const std::str
 // terminal bell, and the duration is a pause).
 extern uint16_t bellPitch;
 extern uint16_t bellDuration;
-void soundBell();
+void ringBell();
 
 // Sounds the error bell when errorCode is not 0; the message is ignored.
 void defaultErrorProc(uint8_t unitCode, uint16_t& errorCode, const std::string& msg);

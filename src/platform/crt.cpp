@@ -282,7 +282,7 @@ void writeText(const std::string& s) {
                 if (cursorCol > winLeft()) --cursorCol;
                 break;
             case '\a':
-                ringBell();
+                terminalBell();
                 break;
             default:
                 physical[(cursorRow - 1) * kColumns + cursorCol - 1] = makeCell(ch, textAttr);
@@ -481,12 +481,12 @@ void delay(int ms) {
 
 // Tones are silent on a terminal; any tone rings the bell once.
 void sound(int hz) {
-    if (hz > 0) ringBell();
+    if (hz > 0) terminalBell();
 }
 
 void noSound() {}
 
-void ringBell() {
+void terminalBell() {
     Console* c = console();
     if (!c) return;
     uint64_t now = c->nowMs();

@@ -119,7 +119,7 @@ void stuffKey(uint16_t key);  // does nothing when the 15-word buffer is full
 void delay(int ms);
 void sound(int hz);
 void noSound();
-void ringBell();
+void terminalBell();
 
 // Puts every piece of state of this module back to its start-up value (tests).
 void resetCrtForTests();

@@ -24,7 +24,7 @@ TEST_F(KeyboardTest, WithoutAConsoleReadingGivesEscInsteadOfWaiting) {
     stuffKey(0x1C0D);
     EXPECT_EQ(readKeyWord(), 0x1C0D);
     delay(1000);  // returns at once, nothing to show
-    ringBell();
+    terminalBell();
 }
 
 TEST_F(KeyboardTest, StuffedKeysComeBeforeTheConsolesKeys) {
@@ -78,7 +78,7 @@ TEST_F(KeyboardTest, BellIsRateLimited) {
     sound(700);
     delay(100);
     noSound();
-    ringBell();  // within the gap: not rung again
+    terminalBell();  // within the gap: not rung again
     EXPECT_EQ(con.bells(), 1);
     delay(300);
     writeText("\a");
