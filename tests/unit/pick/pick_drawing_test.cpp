@@ -109,6 +109,24 @@ TEST_F(PickTest, FlexibleTextsSwitchAttributesAndCountOnlyShownCharacters) {
     EXPECT_EQ(cellAttr(cell(kY1, kX1 + 3)), kText);
 }
 
+TEST_F(PickTest, MonochromeDisplaysUseTheMonochromeAttributes) {
+    items().names = numberedNames(3);
+    items().protectedItems = {3};
+    ASSERT_TRUE(build(3, DEFPICKOPTIONS, WBORDERED, 10, kX1 + 9));
+    defColorChoice = FORCEMONO;
+    pick_.draw();
+    EXPECT_EQ(pick_.pkColorPtr, 0);
+    EXPECT_EQ(cellAttr(cell(kY1, kX1)), 0x70);      // highlighted
+    EXPECT_EQ(cellAttr(cell(kY1 + 1, kX1)), 0x07);  // normal
+    EXPECT_EQ(cellAttr(cell(kY1 + 2, kX1)), 0x01);  // protected
+    pick_.erase();
+    defColorChoice = FORCECOLOR;
+    pick_.draw();
+    EXPECT_EQ(pick_.pkColorPtr, 1);
+    EXPECT_EQ(cellAttr(cell(kY1 + 1, kX1)), kText);
+    defColorChoice = USEDEFAULT;
+}
+
 // An owner that looks at another item's text while its own is being fetched.
 class NestedList : public PickList {
   public:

@@ -1,6 +1,8 @@
 // Clicks on a running pick list: items, the rest of the screen, scroll-bar arrows and bars.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "pick_test_support.h"
 
 namespace vellor::testing {
@@ -182,6 +184,31 @@ TEST_F(PickMouseTest, AClickOnTheRowBarMovesToThatRow) {
     expectAt(steps()[3], 23, 11, 3, 3);
     expectAt(steps()[4], 21, 11, 1, 3);
     for (const Step& s : steps()) expectPage(s);
+}
+
+TEST_F(PickMouseTest, ToggleClicksFlipTheSelectionOfTheCurrentItem) {
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+    pick_.draw();
+    auto clickAt = [&](int col, int row, bool toggle) {
+        mouseGotoXY(col, row);
+        mouseKeyWordX = static_cast<uint8_t>(col - mouseXLo);
+        mouseKeyWordY = static_cast<uint8_t>(row - mouseYLo);
+        uint16_t cmd = CCMOUSESEL;
+        bool ended = pick_.pkProcessMouseCommand(cmd, toggle);
+        return std::make_pair(ended, cmd);
+    };
+    // Without a selection set nothing can flip: the click chooses.
+    EXPECT_EQ(clickAt(colOf(1), rowOf(1), true), std::make_pair(true, CCSELECT));
+    ASSERT_TRUE(pick_.allocateSelectSet(25));
+    EXPECT_EQ(clickAt(colOf(1), rowOf(1), true), std::make_pair(false, CCMOUSESEL));
+    EXPECT_TRUE(pick_.isSelected(1));
+    EXPECT_NE(pick_.pkSecFlags & PKREDRAWONE, 0);
+    EXPECT_EQ(clickAt(colOf(1), rowOf(1), true), std::make_pair(false, CCMOUSESEL));
+    EXPECT_FALSE(pick_.isSelected(1));
+    // Another item only becomes current, selected or not.
+    EXPECT_EQ(clickAt(colOf(3), rowOf(2), true), std::make_pair(false, CCMOUSESEL));
+    EXPECT_EQ(pick_.pkChoice, 12);
+    EXPECT_FALSE(pick_.isSelected(12));
 }
 
 }  // namespace
