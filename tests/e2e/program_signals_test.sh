@@ -6,7 +6,7 @@ PROGRAM="$1"
 source "$(dirname "$0")/tmux_lib.sh"
 
 run_until_notice() {
-    tm kill-server >/dev/null 2>&1 || true
+    new_server
     rm -f "$E2E_WORK"/rc "$E2E_WORK"/pid "$E2E_WORK"/stty.*
     write_runner "$PROGRAM"
     start_session "$E2E_WORK/run.sh"
@@ -25,7 +25,7 @@ done
 
 # Suspend and continue as a shell with job control does it: the shell waits while the program
 # is stopped (terminal restored), then brings it back with fg (program redraws).
-tm kill-server >/dev/null 2>&1 || true
+new_server
 rm -f "$E2E_WORK"/rc "$E2E_WORK"/pid "$E2E_WORK"/stty.*
 {
     echo "set -m"

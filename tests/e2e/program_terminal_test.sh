@@ -22,7 +22,7 @@ grep -q "no-such-terminal-xyz" "$E2E_WORK/err2" || fail "unknown terminal not na
 [ "$(wc -l < "$E2E_WORK/err2")" = 1 ] || fail "unknown terminal: $(cat "$E2E_WORK/err2")"
 expect_terminal_restored
 
-tm kill-server
+new_server
 rm -f "$E2E_WORK"/rc "$E2E_WORK"/stty.*
 write_runner "$PROGRAM"
 start_session "$E2E_WORK/run.sh" 70 20

@@ -6,13 +6,18 @@ if ! command -v tmux >/dev/null 2>&1; then
     exit 77
 fi
 
-E2E_SOCKET="vellor-e2e-$$-${RANDOM}"
+E2E_SOCKET_BASE="vellor-e2e-$$-${RANDOM}"
+E2E_SERVERS=0
+E2E_SOCKET="$E2E_SOCKET_BASE-0"
 E2E_WORK="$(mktemp -d)"
 E2E_COLS=100
 E2E_ROWS=30
 
 e2e_cleanup() {
-    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    local i
+    for i in $(seq 0 "$E2E_SERVERS"); do
+        tmux -L "$E2E_SOCKET_BASE-$i" kill-server >/dev/null 2>&1 || true
+    done
     rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -24,6 +29,14 @@ fail() {
     echo "--- screen ---"
     tm capture-pane -p -t e2e 2>/dev/null || true
     exit 1
+}
+
+# Ends the current tmux server and moves on to a fresh one, so that a new session never races
+# with a server that is still shutting down.
+new_server() {
+    tm kill-server >/dev/null 2>&1 || true
+    E2E_SERVERS=$((E2E_SERVERS + 1))
+    E2E_SOCKET="$E2E_SOCKET_BASE-$E2E_SERVERS"
 }
 
 # Starts a session running a shell script; the pane stays after the script ends.
