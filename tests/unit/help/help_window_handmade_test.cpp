@@ -1,0 +1,114 @@
+// A help file written byte by byte, without the help compiler: a reference to a topic without
+// text, and a reference that runs over line breaks (which the compiler refuses to write).
+#include <cstdio>
+#include <fstream>
+
+#include "help_file_bytes.h"
+#include "help_window_test_support.h"
+#include "help_window_text_builder.h"
+
+namespace vellor {
+namespace {
+
+using namespace vellor::testing;
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) s += '\r';
+        s += lines[i];
+    }
+    s += '\0';
+    return s;
+}
+
+class HelpWindowHandmade : public HelpWindowTest {
+  protected:
+    std::string path_;
+
+    void SetUp() override {
+        HelpWindowTest::SetUp();
+        tutorialKeys();
+        std::vector<std::string> lines = {
+            "See " + xref(2, "Void") + " now.",
+            "plain line",
+            std::string("go \x04\x09\x00\x05", 7) + "spanning",  // opens a reference to 9
+            "reference",
+            "ends\x05 here.",
+        };
+        for (int i = 6; i <= 30; ++i) lines.push_back("fill " + std::to_string(i));
+        HandFile f;
+        f.header.maxLineLen = 100;
+        f.header.longestPick = 4;
+        const std::string text = joinLines(lines);
+        f.add("Hand", escapedStream(text));
+        f.add("Void", {});
+        for (int t = 3; t <= 8; ++t) f.add("", {});
+        f.add("Nine", escapedStream(std::string("Target nine.", 12) + '\0'));
+        f.pick = {1, 9};
+        const std::vector<uint8_t> bytes = f.bytes(static_cast<uint16_t>(2 * text.size() + 16));
+        path_ = ::testing::TempDir() + "helpwindow_handmade.hlp";
+        std::ofstream out(path_, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        ASSERT_TRUE(build(path_));
+    }
+    void TearDown() override {
+        HelpWindowTest::TearDown();
+        std::remove(path_.c_str());
+    }
+};
+
+TEST_F(HelpWindowHandmade, HorizontalRangeFromTheLongestLine) {
+    // MAXLINELEN 100, 64 columns, one padding column each side.
+    EXPECT_EQ(w.width(), 64);
+    EXPECT_EQ(w.shMaxCol, 40);
+}
+
+TEST_F(HelpWindowHandmade, ReferenceToATopicWithoutTextKeepsTheOldTopic) {
+    w.setTopic(1);
+    run({kTab, kEnter});
+    EXPECT_EQ(w.getLastCommand(), CCSELECT);
+    EXPECT_EQ(reportedCodes(), std::vector<uint16_t>{EPNONFATAL + ECNOHELPFORTOPIC});
+    EXPECT_EQ(w.currentTopic(), 1);
+    ShStackRec top;
+    ASSERT_TRUE(w.hwStack.peekTail(top));
+    EXPECT_EQ(top.sTopic, 1);
+    EXPECT_EQ(top.cursX, 1 + 1 + 4);  // padding, then "See "
+    EXPECT_EQ(top.cursY, 1);
+    // The next process shows the old topic again (reloaded) at that place.
+    run({kF10});
+    EXPECT_EQ(w.currentTopic(), 1);
+    EXPECT_EQ(cursorTextCol(), 5);
+    EXPECT_EQ(textRow(1).substr(0, 13), "See Void now.");
+}
+
+TEST_F(HelpWindowHandmade, ReferenceBegunAboveTheTopRowIsDrawnAndFollowed) {
+    w.setTopic(1);
+    // Cursor to the bottom row, three lines further so "reference" is on the top row, back up.
+    std::vector<uint16_t> keys(18 + 3, kDown);
+    for (uint16_t k : keys) console_.pushKey(k);
+    console_.pushKey(0x7700);  // Ctrl-Home: top of the window
+    console_.pushKey(kF10);
+    runScript();
+    ASSERT_EQ(textRow(1).substr(0, 9), "reference");
+    const uint8_t xrefAttr = w.hwSetAttr(XREFTOGGLE);
+    EXPECT_NE(xrefAttr, w.hwSetAttr(0));
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(attrAt(kX1 + 1 + c, kY1), xrefAttr) << c;
+    EXPECT_EQ(attrAt(kX1 + 1 + 9, kY1), w.hwSetAttr(0));
+    EXPECT_EQ(attrAt(kX1 + 1, kY1 + 1), xrefAttr);  // "ends"
+    EXPECT_EQ(attrAt(kX1 + 1 + 4, kY1 + 1), w.hwSetAttr(0));
+    // Its marker lies above the top row; Enter still finds the target.
+    EXPECT_EQ(w.currentXrefTopic(), 9);
+    run({kEnter, kF10});
+    EXPECT_EQ(w.currentTopic(), 9);
+    EXPECT_EQ(textRow(1).substr(0, 12), "Target nine.");
+    // Back to the same place.
+    run({kEsc, kF10});
+    EXPECT_EQ(w.currentTopic(), 1);
+    EXPECT_EQ(textRow(1).substr(0, 9), "reference");
+}
+
+}  // namespace
+}  // namespace vellor
