@@ -55,6 +55,7 @@ class TextWriter {
         const std::string& last = lines_.back();
         const bool needsEnd = last.find_first_not_of(' ') == std::string::npos;
         std::string out;
+        if (lines_.size() == 1 && lines_[0].empty()) return "#end\n";  // the empty text
         for (const auto& l : lines_) out += l + "\n";
         if (needsEnd) out += "#end\n";
         return out;

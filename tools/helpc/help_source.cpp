@@ -92,7 +92,10 @@ class SourceParser {
     }
 
     // Each file named on the command line starts outside any topic.
-    void endTopLevelFile() { finishTopic(); }
+    void endTopLevelFile() {
+        finishTopic();
+        discarding_ = false;
+    }
     void finish() { finishTopic(); }
 
   private:
@@ -168,8 +171,10 @@ class SourceParser {
         if (!parseNumber(numberText, 1, MAXHELPTOPICS, number)) {
             diags_.error(loc, "a topic needs a number from 1 to " + std::to_string(MAXHELPTOPICS) +
                                   " after #" + (hidden ? "hidden" : "topic"));
+            discarding_ = true;  // its text belongs to no topic; say nothing more about it
             return;
         }
+        discarding_ = false;
         TopicSource topic;
         topic.number = static_cast<uint16_t>(number);
         topic.loc = loc;
@@ -227,7 +232,8 @@ class SourceParser {
 
     void addText(std::string_view utf8, const SourceLocation& loc) {
         if (current_ < 0) {
-            if (!isBlank(utf8)) diags_.error(loc, "text outside a topic (start one with #topic)");
+            if (!isBlank(utf8) && !discarding_)
+                diags_.error(loc, "text outside a topic (start one with #topic)");
             return;
         }
         TopicSource& topic = out_.topics[current_];
@@ -258,6 +264,7 @@ class SourceParser {
     HelpSource& out_;
     Diagnostics& diags_;
     int current_ = -1;
+    bool discarding_ = false;  // after a broken #topic line
     std::vector<fs::path> includeStack_;
 };
 

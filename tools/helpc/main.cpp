@@ -87,7 +87,7 @@ int runBuild(const std::vector<std::string>& args) {
     HelpSource source;
     readHelpSources(sources, source, diags);
     std::vector<uint8_t> file;
-    if (!diags.hasErrors()) buildHelpFile(source, diags, file);
+    buildHelpFile(source, diags, file);  // also with reading errors, to report all faults at once
     if (diags.hasErrors()) {
         printDiagnostics(diags);
         return kExitInputErrors;

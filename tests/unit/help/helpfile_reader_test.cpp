@@ -427,9 +427,6 @@ TEST_F(HelpReaderTest, DamagedTextsAreRefused) {
         uint16_t biggest;
     };
     const Case cases[] = {
-        // Eight spaces from four bytes, then two escapes: in 11 bytes the output would overtake
-        // the compressed bytes still to be read.
-        {"decompression overtaking unread input", {0x00, 0x00, 0x00, 0x00, 0x1F, 0xF4, 0x41}, 11},
         // Three spaces and the end mark from two bytes: four bytes of output for a buffer of three.
         {"decompression that would write past the buffer", {0x00, 0xE0}, 3},
         {"text without an end mark", escapedStream("abc"), 16},
@@ -446,6 +443,28 @@ TEST_F(HelpReaderTest, DamagedTextsAreRefused) {
         ASSERT_EQ(r.hwCheckHeader(), 0) << c.what;
         r.hwCurTopic = 1;
         EXPECT_EQ(r.hwLoadTopic(), kRefused) << c.what;
+        r.done();
+    }
+}
+
+TEST_F(HelpReaderTest, DecompressionOvertakingUnreadInputIsRefused) {
+    // Eight spaces from four bytes, two escaped 'A's, the end mark: fourteen bytes of text,
+    // but in a buffer of fourteen the fast start overwrites compressed bytes not yet read.
+    const std::vector<uint8_t> comp = {0x00, 0x00, 0x00, 0x00, 0x1F, 0xF4,
+                                       0x41, 0x1F, 0xF4, 0x41, 0x0E};
+    ASSERT_EQ(inPlaceBufferNeeded(comp), 15u);
+    for (uint16_t biggest : {14, 15}) {
+        HandFile f;
+        f.add("Fast", comp);
+        HelpFileReader r;
+        std::string name = write("O.OVL", f.bytes(biggest));
+        ASSERT_EQ(r.hwOpenHelp(name), 0);
+        ASSERT_EQ(r.hwCheckHeader(), 0);
+        r.hwCurTopic = 1;
+        EXPECT_EQ(r.hwLoadTopic(), biggest == 14 ? kRefused : 0) << biggest;
+        if (biggest == 15) {
+            EXPECT_EQ(std::string(r.hwBufp->begin(), r.hwBufp->begin() + 10), "        AA");
+        }
         r.done();
     }
 }
