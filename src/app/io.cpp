@@ -72,7 +72,9 @@ void restoreSystem() {
 }
 
 namespace {
-uint16_t readAnswer() { return mouseInstalled ? readKeyOrButton() : readKeyWord(); }
+uint16_t readAnswer() {
+    return mouseInstalled ? readKeyOrButton() : readKeyWord();
+}
 }  // namespace
 
 bool sure(uint16_t x, uint16_t y, const std::string& msg) {
@@ -85,6 +87,8 @@ bool sure(uint16_t x, uint16_t y, const std::string& msg) {
     return yes;
 }
 
-void waitForAction() { (void)readAnswer(); }
+void waitForAction() {
+    (void)readAnswer();
+}
 
 }  // namespace vellor

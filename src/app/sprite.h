@@ -19,7 +19,7 @@ void fixX(uint16_t& x);
 void fixY(uint16_t& y);
 
 class SpriteObject {
-public:
+  public:
     uint16_t soX = 1;
     uint16_t soY = 1;
     std::string soStr1;
@@ -36,7 +36,7 @@ public:
     // Steps taken by the last move (tests and benchmarks).
     int lastMoveSteps() const { return lastSteps_; }
 
-private:
+  private:
     void moveStep(int sx, int sy);
     void saveCells();
     void writeGlyph();
