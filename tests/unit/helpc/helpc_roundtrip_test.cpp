@@ -165,3 +165,22 @@ TEST(HelpcRoundTripTest, DumpRefusesAFileItCannotTakeApart) {
 
 }  // namespace
 }  // namespace vellor::helpc
+
+namespace vellor::helpc {
+namespace {
+
+// The complete example of the authoring guide compiles and checks clean.
+TEST(HelpcRoundTripTest, AuthoringGuideExampleBuilds) {
+    std::ifstream in(AUTHORING_GUIDE);
+    const std::string guide{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const size_t begin = guide.find("#-- tutorial.hs");
+    ASSERT_NE(begin, std::string::npos);
+    const size_t end = guide.find("```", begin);
+    ASSERT_NE(end, std::string::npos);
+    const auto built = testing::buildFromText(guide.substr(begin, end - begin), "tutorial.hs");
+    ASSERT_TRUE(built.ok) << testing::joined(built.errors);
+    EXPECT_TRUE(checkHelpFile(built.file).empty());
+}
+
+}  // namespace
+}  // namespace vellor::helpc
