@@ -738,12 +738,22 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
             continue;  // slice over, or interrupted by a signal
         }
-        if (r == KEY_CODE_YES) {
-            if (wch == KEY_RESIZE) {
-                measure();
-                ev.kind = InputEvent::Resize;
-                return ev;
+        if (r == KEY_CODE_YES && wch == KEY_RESIZE) {
+            measure();
+            ev.kind = InputEvent::Resize;
+            return ev;
+        }
+        if (!fits_) {
+            // The user cannot see the screen: nothing typed or clicked counts until it fits.
+            if (r == KEY_CODE_YES && wch == KEY_MOUSE) {
+                MEVENT ignored;
+                getmouse(&ignored);
             }
+            held_ = 0;
+            if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
+            continue;
+        }
+        if (r == KEY_CODE_YES) {
             if (wch == KEY_MOUSE) {
                 if (mouseFromCurses(ev)) return ev;
             } else if (uint16_t w = keyForCode(static_cast<int>(wch))) {

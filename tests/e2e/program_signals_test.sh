@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGHUP end the program with the terminal restored; SIGTSTP suspends it and it
-# draws its screen again when continued; a mouse click ends the wait as a key does.
+# SIGTERM, SIGHUP and SIGINT end the program with the terminal restored; SIGTSTP suspends it
+# and it draws its screen again when continued; clicks answer the quit question and end the
+# closing wait.
 set -euo pipefail
 PROGRAM="$1"
 source "$(dirname "$0")/tmux_lib.sh"
@@ -10,7 +11,7 @@ run_until_notice() {
     rm -f "$E2E_WORK"/rc "$E2E_WORK"/pid "$E2E_WORK"/stty.*
     write_runner "$PROGRAM"
     start_session "$E2E_WORK/run.sh"
-    wait_for_text "Press any key"
+    wait_for_text "F10 = Quit"
     wait_for_file "$E2E_WORK/pid"
 }
 
@@ -40,7 +41,7 @@ rm -f "$E2E_WORK"/rc "$E2E_WORK"/pid "$E2E_WORK"/stty.*
     echo "exec sleep 300"
 } > "$E2E_WORK/run.sh"
 start_session "$E2E_WORK/run.sh"
-wait_for_text "Press any key"
+wait_for_text "F10 = Quit"
 wait_for_file "$E2E_WORK/pid"
 pid="$(cat "$E2E_WORK/pid")"
 kill -s TSTP "$pid"
@@ -48,11 +49,16 @@ wait_for_text "SUSPENDED"
 [[ "$(ps -o stat= -p "$pid")" == T* ]] || fail "not stopped after SIGTSTP"
 [ "$(pane_flag alternate_on)" = 0 ] || fail "suspended but still on the alternate screen"
 [ "$(pane_flag mouse_any_flag)" = 0 ] || fail "suspended with mouse reporting on"
-screen_text | grep -q "Press any key" && fail "the program's screen stayed while suspended"
+screen_text | grep -q "F10 = Quit" && fail "the program's screen stayed while suspended"
 tm send-keys -t e2e Enter
-wait_for_text "Press any key"
+wait_for_text "F10 = Quit"
 [ "$(pane_flag alternate_on)" = 1 ] || fail "not redrawn on the alternate screen after fg"
 [ "$(pane_flag mouse_any_flag)" = 1 ] || fail "mouse reporting not back after fg"
+tm send-keys -t e2e F10
+wait_for_text "Are you sure"
+tm send-keys -t e2e -l $'\e[<0;20;15M'  # the left button answers yes
+tm send-keys -t e2e -l $'\e[<0;20;15m'
+wait_for_text "Press any key"
 tm send-keys -t e2e -l $'\e[<0;20;15M'
 tm send-keys -t e2e -l $'\e[<0;20;15m'
 wait_for_file "$E2E_WORK/rc"

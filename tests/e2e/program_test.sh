@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# The program in a real terminal: the closing notice stands from row 10 of the centred screen,
-# one key ends the run with status 0, and the terminal is as before.
+# The program in a real terminal: it starts with the prompt in the top-left corner of the
+# centred screen; after quitting, the closing notice stands from row 10, one key ends the run
+# with status 0, and the terminal is as before.
 set -euo pipefail
 PROGRAM="$1"
 source "$(dirname "$0")/tmux_lib.sh"
 
 write_runner "$PROGRAM"
 start_session "$E2E_WORK/run.sh"
-wait_for_text "Press any key"
+wait_for_text "F10 = Quit"
+# 100x30 pane: the 80x25 screen starts at pane column 11, pane line 3.
+prompt="$(screen_line 3)"
+[ "${prompt:10:2}" = "C>" ] || fail "no prompt at row 1, column 1: '$prompt'"
+quit_tutorial
 
-# 100x30 pane: the 80x25 screen starts at pane column 11, pane line 3; row 10 is pane line 12.
+# Row 10 is pane line 12.
 row10="$(screen_line 12)"
 [ "${row10:10:6}" = "vellor" ] || fail "row 10 does not start the notice: '$row10'"
 [ -z "$(screen_line 11 | tr -d ' ')" ] || fail "row 9 is not blank"

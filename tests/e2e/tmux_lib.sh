@@ -73,6 +73,15 @@ wait_for_file() {
     done
 }
 
+# From the running tutorial to the closing notice: F10, then y to the quit question.
+quit_tutorial() {
+    wait_for_text "F10 = Quit"
+    tm send-keys -t e2e F10
+    wait_for_text "Are you sure"
+    tm send-keys -t e2e y
+    wait_for_text "Press any key"
+}
+
 pane_flag() { tm display-message -p -t e2e "#{$1}"; }
 
 # The terminal is as the shell left it: same tty settings, main screen, no mouse reporting,
