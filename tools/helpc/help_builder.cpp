@@ -33,9 +33,16 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
     for (const auto& topic : source.topics) {
         auto it = directory.byNumber.find(topic.number);
         if (it != directory.byNumber.end()) {
-            diags.error(topic.loc, "topic " + std::to_string(topic.number) +
-                                       " is defined twice (first at " +
-                                       formatLocation(it->second->loc) + ")");
+            const std::string first = formatLocation(it->second->loc);
+            if (first == formatLocation(topic.loc)) {
+                diags.error(
+                    topic.loc,
+                    "topic " + std::to_string(topic.number) + " is read twice: " + topic.loc.file +
+                        " is read more than once (given on the command line and included?)");
+            } else {
+                diags.error(topic.loc, "topic " + std::to_string(topic.number) +
+                                           " is defined twice (first at " + first + ")");
+            }
             continue;
         }
         directory.add(topic);
