@@ -235,8 +235,13 @@ bool TerminalConsole::start(std::string& error) {
     std::signal(SIGPIPE, SIG_IGN);
     installSuspendHandlers();
 
+    // Modified keys are described under extended names (kLFT5, kf49, ...): read those too.
+    use_extended_names(TRUE);
     screen_ = newterm(const_cast<char*>(term), out_, in_);
     if (!screen_) {
+        for (int sig : kRestoringSignals) std::signal(sig, SIG_DFL);
+        std::signal(SIGTSTP, SIG_DFL);
+        std::signal(SIGCONT, SIG_DFL);
         error = std::string("cannot drive terminal '") + term + "'";
         return false;
     }
@@ -254,7 +259,6 @@ bool TerminalConsole::start(std::string& error) {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
-    use_extended_names(TRUE);
     if (!std::getenv("ESCDELAY")) set_escdelay(25);
 
     const char* noColor = std::getenv("NO_COLOR");
