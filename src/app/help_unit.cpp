@@ -1,5 +1,7 @@
 #include "app/help_unit.h"
 
+#include <memory>
+
 #include "app/exercise.h"
 #include "app/globals.h"
 #include "app/io.h"
@@ -104,6 +106,14 @@ void checkHelp(uint16_t expected, const std::string& name) {
 
 void finishHelp() {
     helpWindow.done();
+}
+
+void resetHelpUnitForTests() {
+    // A run stopped half-way may leave loop flags and choices behind that done() keeps.
+    helpWindow.done();
+    std::destroy_at(&helpWindow);
+    std::construct_at(&helpWindow);
+    helpInstalled = false;
 }
 
 namespace {

@@ -24,4 +24,7 @@ void finishHelp();
 void showHelp(uint16_t firstLesson, uint16_t lastLesson, uint16_t startTopic, uint16_t extraTopic1,
               uint16_t extraTopic2, uint16_t f9Topic);
 
+// Takes the tutorial window down and rebuilds it empty (tests).
+void resetHelpUnitForTests();
+
 }  // namespace vellor

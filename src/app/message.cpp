@@ -1,5 +1,7 @@
 #include "app/message.h"
 
+#include <memory>
+
 #include "app/sprite.h"
 #include "app/stop.h"
 #include "frame/frame_types.h"
@@ -79,6 +81,14 @@ void displayMessage(uint16_t x, uint16_t y, const std::string& title) {
 void messageDone() {
     messageWindow.erase();
     messageWindow.done();
+}
+
+void resetMessageForTests() {
+    messageWindow.done();
+    std::destroy_at(&messageWindow);
+    std::construct_at(&messageWindow);
+    clearMessage();
+    backHeaderIndex = backHotHeaderIndex = forwardHeaderIndex = forwardHotHeaderIndex = 0;
 }
 
 }  // namespace vellor

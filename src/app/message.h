@@ -26,4 +26,7 @@ void clearMessage();
 void displayMessage(uint16_t x, uint16_t y, const std::string& title);
 void messageDone();
 
+// Takes a message window down and empties the lines (tests).
+void resetMessageForTests();
+
 }  // namespace vellor

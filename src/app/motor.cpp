@@ -59,6 +59,10 @@ const std::string& runMotorReport() {
     return endOfRunReport;
 }
 
+void resetMotorForTests() {
+    endOfRunReport.clear();
+}
+
 void runMotor() {
     endOfRunReport.clear();
     helpInstalled = false;

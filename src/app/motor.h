@@ -15,5 +15,6 @@ void runMotor();
 // What the closing screen showed of an error (empty after a normal run), for standard error
 // once the terminal is restored.
 const std::string& runMotorReport();
+void resetMotorForTests();
 
 }  // namespace vellor

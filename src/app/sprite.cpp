@@ -1,6 +1,7 @@
 #include "app/sprite.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "app/stop.h"
 #include "platform/colorset.h"
@@ -11,6 +12,12 @@
 namespace vellor {
 
 SpriteObject theSprite;
+
+void resetSpriteForTests() {
+    theSprite.soWindow.done();
+    std::destroy_at(&theSprite);
+    std::construct_at(&theSprite);
+}
 
 namespace {
 const std::string kUpper = "\xD5\xCD\xB8";

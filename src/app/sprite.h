@@ -45,4 +45,7 @@ class SpriteObject {
 
 extern SpriteObject theSprite;
 
+// Takes the sprite's window down and starts the sprite afresh, hidden (tests).
+void resetSpriteForTests();
+
 }  // namespace vellor
