@@ -100,8 +100,12 @@ TEST_F(HelpWindowHeaders, EachModeShowsItsOwnFrame) {
     EXPECT_TRUE(rowHas(kTopRow, " Index "));
     EXPECT_FALSE(rowHas(kTopRow, " ESC = Back "));
     EXPECT_EQ(w.wFrame.scrollBar(FRRR), nullptr);
+    EXPECT_EQ(w.wCursor, CUHIDDEN);  // the index shows no text cursor
     w.setTopic(3);
     run({kF10});
+    EXPECT_EQ(w.wCursor, CUNORMAL);
+    EXPECT_EQ(w.hwCursor, CUHIDDEN);
+    EXPECT_TRUE(console_.cursorVisible());
     EXPECT_TRUE(w.helpModeActive());
     EXPECT_TRUE(rowHas(kTopRow, " Copy "));
     EXPECT_TRUE(rowHas(kTopRow, " ESC = Back "));
