@@ -109,6 +109,14 @@ TEST_F(HelpWindowCommands, UserCommandsAndQuitEndTheLoopAfterRecordingThePlace) 
     EXPECT_EQ(w.hwStack.elements(), 1u);
 }
 
+TEST_F(HelpWindowCommands, EnterOnPlainTextDoesNothing) {
+    w.setTopic(2);
+    run({kRight, kEnter, kF10});
+    EXPECT_EQ(w.getLastCommand(), CCQUIT);
+    EXPECT_EQ(w.currentTopic(), 2);
+    EXPECT_EQ(w.hwStack.elements(), 1u);  // only the quit's place
+}
+
 TEST_F(HelpWindowCommands, BlockCommandsDoNothingWithoutTheOption) {
     w.setTopic(2);
     run({0x4100, kRight, kRight, 0x4200, kF10});  // F7 and F8: block begin and end
