@@ -109,6 +109,21 @@ TEST_F(HelpWindowCommands, UserCommandsAndQuitEndTheLoopAfterRecordingThePlace) 
     EXPECT_EQ(w.hwStack.elements(), 1u);
 }
 
+TEST_F(HelpWindowCommands, MonochromeDisplayUsesTheMonoAttributes) {
+    ASSERT_NE(standardColorSet.textMono, standardColorSet.textColor);
+    ASSERT_NE(standardColorSet.flexAHelpMono, standardColorSet.flexAHelpColor);
+    defColorChoice = FORCEMONO;
+    w.setTopic(13);  // line 2 starts with attribute A
+    run({kF10});
+    EXPECT_EQ(attrAt(kX1 + 1, kY1), standardColorSet.textMono);
+    EXPECT_EQ(attrAt(kX1 + 1, kY1 + 1), standardColorSet.flexAHelpMono);
+    defColorChoice = FORCECOLOR;
+    run({kF10});
+    EXPECT_EQ(attrAt(kX1 + 1, kY1), standardColorSet.textColor);
+    EXPECT_EQ(attrAt(kX1 + 1, kY1 + 1), standardColorSet.flexAHelpColor);
+    defColorChoice = USEDEFAULT;
+}
+
 TEST_F(HelpWindowCommands, EnterOnPlainTextDoesNothing) {
     w.setTopic(2);
     run({kRight, kEnter, kF10});
