@@ -3,6 +3,7 @@
 //
 //   cellgrid FILE text  ROW COL LEN    the characters (UTF-8) of LEN cells
 //   cellgrid FILE style ROW COL [LEN]  the style of the cells, or "mixed:" and each cell's style
+//                                      (blanks count as alike when they look alike)
 //   cellgrid FILE rows  ROW COL W H    W cells of H rows as text, one row a line
 //   cellgrid FILE dump  ROW COL W H    the same cells, each row as text and then as styles,
 //                                      with what cannot show on a blank cell left out, so
@@ -255,16 +256,29 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (what == "style" && (argc == 5 || argc == 6)) {
+        // The style of the first cell that is not blank; blanks agree with it when they look
+        // the same (their foreground cannot show).
         int len = argc == 6 ? std::atoi(argv[5]) : 1;
-        std::string first = cellAt(rows, row, col).style.text();
+        const Cell* model = &cellAt(rows, row, col);
+        for (int k = 0; k < len; ++k) {
+            const Cell& c = cellAt(rows, row, col + k);
+            if (c.ch != " ") {
+                model = &c;
+                break;
+            }
+        }
+        Cell blankModel = *model;
+        blankModel.ch = " ";
         bool same = true;
         std::string all;
         for (int k = 0; k < len; ++k) {
-            std::string s = cellAt(rows, row, col + k).style.text();
-            if (s != first) same = false;
-            all += (k ? " " : "") + s;
+            const Cell& c = cellAt(rows, row, col + k);
+            bool agrees = c.ch == " " ? visibleStyle(c) == visibleStyle(blankModel)
+                                      : c.style.text() == model->style.text();
+            if (!agrees) same = false;
+            all += (k ? " " : "") + c.style.text();
         }
-        std::cout << (same ? first : "mixed: " + all) << "\n";
+        std::cout << (same ? model->style.text() : "mixed: " + all) << "\n";
         return 0;
     }
     if ((what == "rows" || what == "dump") && argc == 7) {

@@ -44,8 +44,8 @@ vt_fail() {
 # usage: vt_start COLS ROWS [NAME=VALUE...] -- PROGRAM [ARGS...]
 # The program runs with only PATH, HOME, the sanitizer settings and the given variables; TERM
 # defaults to VT_TERM and the locale to C.UTF-8. VT_CWD, when set, is its working directory.
-# VT_JOBCONTROL=1 runs it from a shell with job control, which stays in a loop bringing it
-# back to the foreground (after each stop the pane shows SUSPENDED until Enter is pressed).
+# VT_JOBCONTROL=1 runs it from a shell with job control, which brings it back to the
+# foreground up to eight times (after stop n the pane shows SUSPENDED-n until Enter is pressed).
 vt_start() {
     local cols="$1" rows="$2"
     shift 2
@@ -88,6 +88,7 @@ vt_start() {
         bash -c "echo \$\$ > '$w/pid'; exec \"\$@\" 2> '$w/stderr'" run "$prog" "$@")"
     {
         echo "cd $(printf '%q' "${VT_CWD:-$w}")"
+        echo "ulimit -c 0"
         echo "stty -g > '$w/stty.before'; stty -a > '$w/stty.before-a'"
         echo "echo BEFORE-RUN"
         echo "while [ ! -e '$w/go' ]; do sleep 0.02; done"
@@ -95,7 +96,10 @@ vt_start() {
             echo "set -m"
             echo "$launch"
             echo 'rc=$?'
-            echo 'while [ "$rc" = 148 ]; do echo SUSPENDED; read -r _; fg >/dev/null; rc=$?; done'
+            # Not a loop: a shell leaves its loops when a job it waits for stops.
+            for i in 1 2 3 4 5 6 7 8; do
+                echo "[ \"\$rc\" != 148 ] || { echo SUSPENDED-$i; read -r _; fg >/dev/null; rc=\$?; }"
+            done
             echo "echo \$rc > '$w/rc'"
         else
             echo "$launch"
@@ -336,10 +340,10 @@ vt_click() {
 # The terminal is as the shell left it: the same tty settings (echo and canonical input back),
 # the main screen, no mouse reporting, the cursor shown, cursor keys in normal mode.
 vt_expect_restored() {
-    vt_wait_file "$VT_WORK/stty.after"
+    vt_wait_file "$VT_WORK/stty.after-a"
     cmp -s "$VT_WORK/stty.before" "$VT_WORK/stty.after" ||
         vt_fail "tty settings changed: $(diff "$VT_WORK/stty.before-a" "$VT_WORK/stty.after-a")"
-    grep -Eq '(^| )echo( |$)' "$VT_WORK/stty.after-a" || vt_fail "echo is off after the run"
+    grep -Eq "(^| )echo( |$)" "$VT_WORK/stty.after-a" || vt_fail "echo is off after the run: $(cat "$VT_WORK/stty.after-a")"
     grep -Eq '(^| )icanon( |$)' "$VT_WORK/stty.after-a" || vt_fail "canonical input is off"
     [ "$(vt_flag alternate_on)" = 0 ] || vt_fail "still on the alternate screen"
     [ "$(vt_flag mouse_any_flag)" = 0 ] || vt_fail "mouse reporting left on"
