@@ -150,9 +150,11 @@ void nextLesson(const Lessons& l) {
     if (helpWindow.currentTopic() == 0) helpWindow.setTopic(0);
 }
 
-// Drops the place the window recorded for a hot spot that keeps the topic, then replays a key.
+// A hot spot that stands for a key: the topic stays and the key is replayed. The place the
+// window recorded for the click is its one hand-over entry, which the next process() takes off
+// to resume there; removing it as well would resume at the entry before it (the previous topic,
+// or the index when there is none).
 void keepTopicAndPress(uint16_t key) {
-    helpWindow.topicStackPtr()->popTail();
     stuffKey(key);
 }
 
