@@ -122,10 +122,13 @@ using vellor::bench::ScreenService;
 #define WRAP(mangled) __wrap_##mangled
 #define REAL(mangled) __real_##mangled
 
+// The real functions are weak references: should a service change its signature, its old name
+// has no callers left and the build still links.
 extern "C" {
 
 // fastWrite(const std::string&, int, int, uint8_t)
-void REAL(_ZN6vellor9fastWriteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiih)(
+[[gnu::weak]] void REAL(
+    _ZN6vellor9fastWriteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiih)(
     const std::string&, int, int, uint8_t);
 void WRAP(_ZN6vellor9fastWriteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiih)(
     const std::string& st, int row, int col, uint8_t attr) {
@@ -135,7 +138,8 @@ void WRAP(_ZN6vellor9fastWriteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESa
 }
 
 // fastWriteAttr(const std::string&, int, int, const std::string&)
-void REAL(_ZN6vellor13fastWriteAttrERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiiS7_)(
+[[gnu::weak]] void REAL(
+    _ZN6vellor13fastWriteAttrERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiiS7_)(
     const std::string&, int, int, const std::string&);
 void WRAP(_ZN6vellor13fastWriteAttrERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiiS7_)(
     const std::string& st, int row, int col, const std::string& attrs) {
@@ -145,7 +149,8 @@ void WRAP(_ZN6vellor13fastWriteAttrERKNSt7__cxx1112basic_stringIcSt11char_traits
 }
 
 // fastText(const std::string&, int, int)
-void REAL(_ZN6vellor8fastTextERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEii)(
+[[gnu::weak]] void REAL(
+    _ZN6vellor8fastTextERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEii)(
     const std::string&, int, int);
 void WRAP(_ZN6vellor8fastTextERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEii)(
     const std::string& st, int row, int col) {
@@ -155,7 +160,8 @@ void WRAP(_ZN6vellor8fastTextERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaI
 }
 
 // fastVert(const std::string&, int, int, uint8_t)
-void REAL(_ZN6vellor8fastVertERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiih)(
+[[gnu::weak]] void REAL(
+    _ZN6vellor8fastVertERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiih)(
     const std::string&, int, int, uint8_t);
 void WRAP(_ZN6vellor8fastVertERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiih)(
     const std::string& st, int row, int col, uint8_t attr) {
@@ -165,21 +171,22 @@ void WRAP(_ZN6vellor8fastVertERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaI
 }
 
 // fastFill(int, char, int, int, uint8_t)
-void REAL(_ZN6vellor8fastFillEiciih)(int, char, int, int, uint8_t);
+[[gnu::weak]] void REAL(_ZN6vellor8fastFillEiciih)(int, char, int, int, uint8_t);
 void WRAP(_ZN6vellor8fastFillEiciih)(int number, char ch, int row, int col, uint8_t attr) {
     add(ScreenService::FastFill, number);
     REAL(_ZN6vellor8fastFillEiciih)(number, ch, row, col, attr);
 }
 
 // changeAttribute(int, int, int, uint8_t)
-void REAL(_ZN6vellor15changeAttributeEiiih)(int, int, int, uint8_t);
+[[gnu::weak]] void REAL(_ZN6vellor15changeAttributeEiiih)(int, int, int, uint8_t);
 void WRAP(_ZN6vellor15changeAttributeEiiih)(int number, int row, int col, uint8_t attr) {
     add(ScreenService::ChangeAttribute, number);
     REAL(_ZN6vellor15changeAttributeEiiih)(number, row, col, attr);
 }
 
 // flexWrite(const std::string&, int, int, const uint8_t*)
-void REAL(_ZN6vellor9flexWriteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiiPKh)(
+[[gnu::weak]] void REAL(
+    _ZN6vellor9flexWriteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiiPKh)(
     const std::string&, int, int, const uint8_t*);
 void WRAP(_ZN6vellor9flexWriteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiiPKh)(
     const std::string& st, int row, int col, const uint8_t* attrs) {
@@ -190,7 +197,7 @@ void WRAP(_ZN6vellor9flexWriteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESa
 
 // moveScreen(const CellWord*, CellWord*, size_t): counted when it copies onto the physical
 // screen (scrolling inside a window, restoring what a window covered).
-void REAL(_ZN6vellor10moveScreenEPKtPtm)(const CellWord*, CellWord*, size_t);
+[[gnu::weak]] void REAL(_ZN6vellor10moveScreenEPKtPtm)(const CellWord*, CellWord*, size_t);
 void WRAP(_ZN6vellor10moveScreenEPKtPtm)(const CellWord* source, CellWord* dest, size_t words) {
     const CellWord* screen = vellor::videoSegment;
     const size_t cells =
