@@ -8,6 +8,7 @@
 
 #include "compressor.h"
 #include "help/helpfile_reader.h"
+#include "help_checker.h"
 #include "help_image.h"
 #include "helpc_test_support.h"
 #include "platform/errorcodes.h"
@@ -140,6 +141,7 @@ TEST(HelpcBuildTest, BiggestTopicMakesInPlaceDecompressionSafeAndIsTight) {
         }
         const auto built = buildFromText(src);
         ASSERT_TRUE(built.ok) << joined(built.errors);
+        EXPECT_TRUE(checkHelpFile(built.file).empty()) << joined(checkHelpFile(built.file));
         const auto image = imageOf(built.file);
         const uint16_t biggest = image.header.biggestTopic;
         size_t most = 0;
