@@ -467,4 +467,28 @@ void Frame::evaluatePos(uint8_t x, uint8_t y, int textXL, int textYL, int textXH
     if (hotRegionAt(x, y, hotCode) && hotCode == HSBAR) userVal = barValueAt(framePos, x, y);
 }
 
+void Frame::frExchange(Frame& other) noexcept {
+    std::swap(frXL, other.frXL);
+    std::swap(frYL, other.frYL);
+    std::swap(frXH, other.frXH);
+    std::swap(frYH, other.frYH);
+    std::swap(frMinXL, other.frMinXL);
+    std::swap(frMinYL, other.frMinYL);
+    std::swap(frMaxXH, other.frMaxXH);
+    std::swap(frMaxYH, other.frMaxYH);
+    std::swap(frFrameColor, other.frFrameColor);
+    std::swap(frFrameMono, other.frFrameMono);
+    std::swap(frHeaderColor, other.frHeaderColor);
+    std::swap(frHeaderMono, other.frHeaderMono);
+    std::swap(frShadowColor, other.frShadowColor);
+    std::swap(frShadowMono, other.frShadowMono);
+    std::swap(frFramed, other.frFramed);
+    std::swap(frChars, other.frChars);
+    std::swap(frRes, other.frRes);
+    std::swap(frBars, other.frBars);
+    frHeaders.swap(other.frHeaders);
+    frShadows.swap(other.frShadows);
+    frHotSpots.swap(other.frHotSpots);
+}
+
 }  // namespace vellor

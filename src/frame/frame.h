@@ -57,6 +57,9 @@ class Frame : public AbstractFrame {
               const ColorSet& colors);
     // Copy of the source's rectangle, clip limits, colours and characters; no collections.
     bool frInitFrom(const Frame& source);
+    // Exchanges everything two frames hold: rectangle, clip limits, colours, characters, error
+    // and every collection (a window with two modes keeps one complete frame per mode).
+    void frExchange(Frame& other) noexcept;
     // Empties the collections and the error, so that done() is always safe.
     void frZeroOut();
     // Frees headers, shadows (without erasing them), hot regions and scroll bars.

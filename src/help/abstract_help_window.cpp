@@ -2,8 +2,6 @@
 #include "help/abstract_help_window.h"
 
 #include <algorithm>
-#include <cstring>
-#include <type_traits>
 #include <utility>
 
 #include "command/command_codes.h"
@@ -26,42 +24,6 @@ ByteSet makeHelpExitCommands() {
 // window always overrides it, so this one is never reached and offers nothing.
 void noItemString(uint16_t, PkMode, PkItemType&, std::string& s, PickList&) {
     s.clear();
-}
-
-// The frame list keeps only its head, tail and size and no node refers back to the list, so
-// exchanging two lists is exchanging those three words. The list offers no exchange of its own.
-void exchangeLists(DoubleList& a, DoubleList& b) {
-    static_assert(std::is_standard_layout_v<DoubleList>);
-    unsigned char tmp[sizeof(DoubleList)];
-    std::memcpy(tmp, static_cast<void*>(&a), sizeof tmp);
-    std::memcpy(static_cast<void*>(&a), static_cast<void*>(&b), sizeof tmp);
-    std::memcpy(static_cast<void*>(&b), tmp, sizeof tmp);
-}
-
-// Each mode keeps its own complete frame: border, colours, headers, hot regions, scroll bars
-// and shadows all change places.
-void exchangeFrames(Frame& a, Frame& b) {
-    std::swap(a.frXL, b.frXL);
-    std::swap(a.frYL, b.frYL);
-    std::swap(a.frXH, b.frXH);
-    std::swap(a.frYH, b.frYH);
-    std::swap(a.frMinXL, b.frMinXL);
-    std::swap(a.frMinYL, b.frMinYL);
-    std::swap(a.frMaxXH, b.frMaxXH);
-    std::swap(a.frMaxYH, b.frMaxYH);
-    std::swap(a.frFrameColor, b.frFrameColor);
-    std::swap(a.frFrameMono, b.frFrameMono);
-    std::swap(a.frHeaderColor, b.frHeaderColor);
-    std::swap(a.frHeaderMono, b.frHeaderMono);
-    std::swap(a.frShadowColor, b.frShadowColor);
-    std::swap(a.frShadowMono, b.frShadowMono);
-    std::swap(a.frFramed, b.frFramed);
-    std::swap(a.frChars, b.frChars);
-    std::swap(a.frRes, b.frRes);
-    std::swap(a.frBars, b.frBars);
-    exchangeLists(a.frHeaders, b.frHeaders);
-    exchangeLists(a.frShadows, b.frShadows);
-    exchangeLists(a.frHotSpots, b.frHotSpots);
 }
 
 }  // namespace
@@ -250,7 +212,7 @@ void AbstractHelpWindow::hwChangeHeader(uint8_t hdrNum, const std::string& s) {
 
 void AbstractHelpWindow::hwSetHelpMode(bool on) {
     if (helpModeActive() == on) return;
-    exchangeFrames(wFrame, hwFrame);
+    wFrame.frExchange(hwFrame);
     std::swap(wCursor, hwCursor);
     std::swap(wCursorX, hwCursorX);
     std::swap(wCursorY, hwCursorY);

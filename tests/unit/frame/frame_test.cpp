@@ -329,3 +329,43 @@ TEST_F(FrameTest, EvaluatePosReportsHotCodeAndBarValue) {
 
 }  // namespace
 }  // namespace vellor::test
+
+namespace vellor::test {
+namespace {
+
+TEST_F(FrameScreenTest, ExchangeSwapsEverythingAFrameHolds) {
+    Frame a;
+    Frame b;
+    ASSERT_TRUE(a.init(10, 5, 40, 15, defWindowFrame, standardColorSet));
+    ASSERT_TRUE(b.init(10, 5, 40, 15, noWindowFrame, standardColorSet));
+    a.addHeader(" A ", HETC);
+    a.addHotHeader(HETL, HSREGION0, 5);
+    a.addCustomShadow(0xB0, FRBB, 2, 1, 33, 1, 0x07, 0x07);
+    a.addCustomScrollBar(FRRR, 0, 100, 1, 1, ' ', 0xDB, standardColorSet);
+    b.addHeader(" B1 ", HETL);
+    b.addHeader(" B2 ", HETR);
+    b.error(18106);
+
+    a.frExchange(b);
+    EXPECT_FALSE(a.frFramed);
+    EXPECT_TRUE(b.frFramed);
+    EXPECT_EQ(a.getLastHeaderIndex(), 1);
+    EXPECT_EQ(b.getLastHeaderIndex(), 0);
+    EXPECT_EQ(a.getLastHotIndex(), 255);
+    EXPECT_EQ(b.getLastHotIndex(), 3);  // the header spot and the bar's three regions
+    EXPECT_EQ(a.frShadows.size(), 0u);
+    EXPECT_EQ(b.frShadows.size(), 1u);
+    EXPECT_EQ(a.scrollBar(FRRR), nullptr);
+    EXPECT_NE(b.scrollBar(FRRR), nullptr);
+    EXPECT_EQ(a.peekLastError(), 18106);
+    EXPECT_EQ(b.peekLastError(), 0);
+
+    // Drawn after the exchange, each frame shows what it now holds.
+    b.draw();
+    std::string top;
+    fastRead(31, 5, 10, top);
+    EXPECT_NE(top.find(" A "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vellor::test

@@ -122,6 +122,25 @@ TEST_F(ContainersTest, DoubleListWalksBothWaysAndDestroysFromTheTail) {
     EXPECT_EQ(destroyed, (std::vector<int>{2, 4, 3, 1}));
 }
 
+TEST_F(ContainersTest, DoubleListSwapExchangesNodesAndOwnership) {
+    std::vector<int> destroyed;
+    {
+        DoubleList a;
+        DoubleList b;
+        a.append(std::make_unique<CountingNode>(1, destroyed));
+        a.append(std::make_unique<CountingNode>(2, destroyed));
+        b.append(std::make_unique<CountingNode>(3, destroyed));
+        a.swap(b);
+        EXPECT_EQ(a.size(), 1u);
+        EXPECT_EQ(b.size(), 2u);
+        EXPECT_EQ(static_cast<CountingNode*>(a.first())->id_, 3);
+        EXPECT_EQ(static_cast<CountingNode*>(b.last())->id_, 2);
+        b.done();
+        EXPECT_EQ(destroyed, (std::vector<int>{2, 1}));
+    }
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 1, 3}));
+}
+
 TEST_F(ContainersTest, BitSetSetsClearsAndIgnoresOutOfRange) {
     BitSet bits;
     ASSERT_TRUE(bits.init(20));
