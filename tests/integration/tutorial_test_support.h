@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "app/globals.h"
 #include "app/help_unit.h"
 #include "app/message.h"
+#include "app/motor.h"
 #include "app/program.h"
 #include "app/sprite.h"
 #include "command/command_codes.h"
@@ -29,6 +31,7 @@
 #include "platform/console.h"
 #include "platform/crt.h"
 #include "platform/dos.h"
+#include "platform/errorcodes.h"
 #include "platform/headless_console.h"
 #include "platform/memory.h"
 #include "platform/mouse.h"
@@ -55,7 +58,14 @@ class RecordingConsole : public HeadlessConsole {
         frames.emplace_back(cells, cells + static_cast<size_t>(width) * height);
         width_ = width;
     }
+    // Called with each scripted event as the program takes it, before the program sees it.
+    InputEvent waitEvent(int timeoutMs) override {
+        InputEvent e = HeadlessConsole::waitEvent(timeoutMs);
+        if (e.kind != InputEvent::None && onEvent) onEvent(e);
+        return e;
+    }
     std::vector<Screen> frames;
+    std::function<void(const InputEvent&)> onEvent;
     int frameWidth() const { return width_; }
 
   private:
