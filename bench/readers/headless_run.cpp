@@ -4,6 +4,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "app/help_unit.h"
@@ -41,7 +42,12 @@ void programMain() {
     reinitCrt();
     initMouse();
     initCommandTables();
-    runMotor();
+    // An exception must not leave this stack: a program stuck polling ends the run instead.
+    try {
+        runMotor();
+    } catch (const HeadlessInputExhausted& e) {
+        std::fprintf(stderr, "bench: %s\n", e.what());
+    }
     programEnded = true;
 }
 
