@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "help_file_bytes.h"
+#include "platform/dos.h"
 #include "platform/errorcodes.h"
 #include "platform/memory.h"
 
@@ -35,12 +36,14 @@ class HelpReaderTest : public ::testing::Test {
         dir_ = tmpl;
         const char* path = std::getenv("PATH");
         if (path) savedPath_ = path;
+        savedCwd_ = fs::current_path();
     }
     void TearDown() override {
         reader_.done();
         setMemoryBudget(std::nullopt);
         setAllocationsAllowed(std::nullopt);
         if (savedPath_) setenv("PATH", savedPath_->c_str(), 1);
+        fs::current_path(savedCwd_);
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -81,6 +84,7 @@ class HelpReaderTest : public ::testing::Test {
 
     std::string dir_;
     std::optional<std::string> savedPath_;
+    fs::path savedCwd_;
     HelpFileReader reader_;
 };
 
@@ -115,6 +119,42 @@ TEST_F(HelpReaderTest, FileFoundOnlyThroughPathBecomesItsFullName) {
     ASSERT_EQ(reader_.hwOpenHelp(name), 0);
     EXPECT_EQ(name, dir_ + "/elsewhere/ONLYPATH.OVL");
     EXPECT_EQ(reader_.hwCheckHeader(), 0);
+}
+
+TEST_F(HelpReaderTest, SearchOrderIsAsNamedThenBesideTheProgramThenPath) {
+    const auto bytes = fiveTopics().bytes();
+    const std::string unique = "vellor-order-" + std::to_string(getpid()) + ".OVL";
+    const std::string beside = programDirectory() + unique;
+    write("path/" + unique, bytes);
+    write("cwd/" + unique, bytes);
+    {
+        std::ofstream out(beside, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    setenv("PATH", (dir_ + "/path").c_str(), 1);
+    struct Step {
+        const char* where;
+        std::string expected;
+    };
+    const Step steps[] = {{"as named", dir_ + "/cwd/" + unique},
+                          {"beside the program", beside},
+                          {"along PATH", dir_ + "/path/" + unique}};
+    fs::current_path(dir_ + "/cwd");
+    for (const auto& step : steps) {
+        HelpFileReader r;
+        std::string name = unique;
+        EXPECT_EQ(r.hwOpenHelp(name), 0) << step.where;
+        EXPECT_EQ(name, step.expected) << step.where;
+        r.done();
+        // Take the hit away, so that the next place is the first to have the file.
+        if (fs::path(step.expected) == fs::path(beside)) {
+            fs::remove(beside);
+        } else {
+            fs::remove(step.expected);
+        }
+    }
+    fs::remove(beside);
 }
 
 TEST_F(HelpReaderTest, DirectoryOfTheNameIsNotAHelpFile) {
