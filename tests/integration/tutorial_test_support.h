@@ -20,6 +20,7 @@
 
 #include "app/globals.h"
 #include "app/help_unit.h"
+#include "app/io.h"
 #include "app/message.h"
 #include "app/motor.h"
 #include "app/program.h"
