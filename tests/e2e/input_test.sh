@@ -16,7 +16,7 @@ region_dump() { "$CELLGRID" "$VT_WORK/cells" dump $((1 + VT_OY)) $((1 + VT_OX)) 
 raw() {
     local s
     for s in "$@"; do
-        tmx send-keys -t vt -l "$s"
+        tmx send-keys -t vt -l -- "$s"
         sleep 0.1
     done
 }
@@ -54,10 +54,10 @@ expect_topic "1. DOS and the prompt" "keys typed during the glide"
 
 # A burst that opens the exercise message (an exploding window), closes it and walks on, all
 # typed before the first of them is drawn.
-tmx send-keys -t vt -l "$(vt_key_sequence F2)x$(vt_key_sequence F8)$(vt_key_sequence F8)"
+tmx send-keys -t vt -l -- "$(vt_key_sequence F2)x$(vt_key_sequence F8)$(vt_key_sequence F8)"
 expect_topic "3. Files and file names" "a burst through the exercise message"
 # The quit question answered no, and a lesson key, in one burst.
-tmx send-keys -t vt -l "$(vt_key_sequence F10)n$(vt_key_sequence F7)"
+tmx send-keys -t vt -l -- "$(vt_key_sequence F10)n$(vt_key_sequence F7)"
 expect_topic "2. Drives and disks" "a burst through the quit question"
 vt_running || vt_fail "ended after the bursts"
 
@@ -89,7 +89,7 @@ down="$(vt_key_sequence Down)"
 up="$(vt_key_sequence Up)"
 burst=""
 for _ in $(seq 300); do burst+="$down"; done
-tmx send-keys -t vt -l "$burst"
+tmx send-keys -t vt -l -- "$burst"
 vt_wait_text "Page Up"
 vt_settle 15
 vt_expect_text 54 22 "Page Up  " "more header at the end of the topic"
@@ -97,7 +97,7 @@ vt_expect_text 72 19 "█" "scroll bar above the slider at the end"
 vt_expect_text 72 20 " " "slider at the end, just above the arrow"
 burst=""
 for _ in $(seq 300); do burst+="$up"; done
-tmx send-keys -t vt -l "$burst"
+tmx send-keys -t vt -l -- "$burst"
 vt_wait_gone "Page Up"
 vt_settle 15
 vt_dump > "$VT_WORK/now"
@@ -112,7 +112,7 @@ for size in "100 30" "86 26" "90 27"; do
     vt_keys F2
     vt_wait_text "No exercise is available"
     vt_settle
-    tmx send-keys -t vt -l x \; resize-window -t vt -x "$w" -y "$h"
+    tmx send-keys -t vt -l -- x \; resize-window -t vt -x "$w" -y "$h"
     sleep 0.2
     vt_settle
     vt_geometry
@@ -133,7 +133,7 @@ vt_settle
 vt_geometry
 region_dump > "$VT_WORK/question.now"
 vt_expect_same_dump "$VT_WORK/question.before" "$VT_WORK/question.now" "the quit question after a resize"
-tmx send-keys -t vt -l n \; resize-window -t vt -x 90 -y 27
+tmx send-keys -t vt -l -- n \; resize-window -t vt -x 90 -y 27
 vt_wait_gone "Quit?"
 sleep 0.2
 vt_settle
@@ -142,9 +142,9 @@ region_dump > "$VT_WORK/region.now"
 vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "the window after no and a resize"
 
 # A resize while the sprite glides to the message window and back.
-tmx send-keys -t vt -l "$(vt_key_sequence F10)" \; resize-window -t vt -x 96 -y 28
+tmx send-keys -t vt -l -- "$(vt_key_sequence F10)" \; resize-window -t vt -x 96 -y 28
 vt_wait_text "Quit?"
-tmx send-keys -t vt -l n \; resize-window -t vt -x 90 -y 27
+tmx send-keys -t vt -l -- n \; resize-window -t vt -x 90 -y 27
 vt_wait_gone "Quit?"
 sleep 0.2
 vt_settle

@@ -312,7 +312,7 @@ vt_keys() {
     local k seq
     for k in "$@"; do
         seq="$(vt_key_sequence "$k")" && [ -n "$seq" ] || vt_fail "terminal $VT_TERM has no key $k"
-        tmx send-keys -t vt -l "$seq"
+        tmx send-keys -t vt -l -- "$seq"
         if [ "$k" = Esc ]; then sleep 0.15; else sleep 0.03; fi
     done
 }
@@ -332,8 +332,8 @@ vt_click() {
         printf -v bytes '\\x%02x\\x%02x\\x%02x' 35 $((32 + x)) $((32 + y))
         printf -v release "\e[M$bytes"
     fi
-    tmx send-keys -t vt -l "$press"
-    tmx send-keys -t vt -l "$release"
+    tmx send-keys -t vt -l -- "$press"
+    tmx send-keys -t vt -l -- "$release"
     sleep 0.05
 }
 

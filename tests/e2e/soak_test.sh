@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# A long run in a real terminal: thousands of random keys and clicks, in bursts as fast as a
+# terminal delivers them, from a fixed seed so that a failure can be replayed. After every few
+# bursts the program must still run, with its prompt and either its window or the exercise
+# message on the screen; its memory must not grow once warmed up; at the end it quits cleanly.
+#
+#   SOAK_EVENTS  number of keys and clicks (default 3000)
+#   SOAK_SEED    seed of the random choices (default 1212); a failure prints the seed to replay
+set -euo pipefail
+VELLOR="$1"
+CELLGRID="$2"
+EVENTS="${SOAK_EVENTS:-3000}"
+SEED="${SOAK_SEED:-1212}"
+source "$(dirname "$0")/vt_lib.sh"
+echo "soak: $EVENTS events, seed $SEED"
+
+soak_fail() {
+    echo "replay with: SOAK_SEED=$SEED SOAK_EVENTS=$EVENTS"
+    echo "last burst (as sent): $(printf '%q' "${LAST_BURST:-}")"
+    vt_fail "$@"
+}
+
+# Every key the tutorial knows as xterm sends it, except F10 (quitting is answered by the first
+# y or left click that follows); Esc stands only at the end of a burst.
+keys=()
+for k in F1 F2 F3 F4 F5 F6 F7 F8 F9 F11 F12 Up Down Left Right Home End PgUp PgDn Ins Del Tab \
+    BTab Enter Backspace; do
+    keys+=("$(vt_key_sequence "$k")")
+done
+keys+=($'\e[1;5D' $'\e[1;5C' $'\e[1;5H' $'\e[1;5F' $'\e[5;5~' $'\e[6;5~' $'\e[1;3P' $'\e[1;2P'
+    $'\e[1;2A' $'\e[1;2B' $'\e[1;3A' $'\e[3;5~' $'\e[2;2~')
+for c in a b c d e f g h i j k l m n o p q r s t u v w x z A N Q 0 1 5 9 ' ' '.' '-' '?'; do
+    keys+=("$c")
+done
+keys+=($'\x01' $'\x05' $'\x06' $'\x0b' $'\x10' $'\x12' $'\x13' $'\x18' $'\x19' $'\x1a')
+
+RANDOM="$SEED"
+# One random event: a key (two in three) or a click with the left or right button anywhere on
+# the screen or just outside it, but not on the " F10 = Quit " hot spot.
+next_event() {
+    if [ $((RANDOM % 3)) != 0 ]; then
+        EVENT="${keys[$((RANDOM % ${#keys[@]}))]}"
+        return
+    fi
+    local x=$((RANDOM % 84 - 1)) y=$((RANDOM % 27)) b=$(((RANDOM % 4 == 0) * 2))
+    if [ "$y" = 2 ] && [ "$x" -ge 58 ] && [ "$x" -le 73 ]; then x=$((x - 20)); fi
+    x=$((x + VT_OX))
+    y=$((y + VT_OY))
+    [ "$x" -ge 1 ] || x=1
+    [ "$y" -ge 1 ] || y=1
+    EVENT=$'\e'"[<$b;$x;${y}M"$'\e'"[<$b;$x;${y}m"
+}
+
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(vt_pid)/status"; }
+
+# Under AddressSanitizer freed memory is held back on purpose, so the resident size grows by
+# design; the sanitizer's own leak check at exit stands in for the memory check there.
+sanitized=0
+if ldd "$VELLOR" 2>/dev/null | grep -q asan || nm -C "$VELLOR" 2>/dev/null | grep -q __asan_init; then
+    sanitized=1
+fi
+
+vt_start 90 27 -- "$VELLOR"
+vt_wait_text " Welcome "
+vt_settle
+esc="$(vt_key_sequence Esc)"
+sent=0
+bursts=0
+rss_warm=""
+rss_max=0
+while [ "$sent" -lt "$EVENTS" ]; do
+    LAST_BURST=""
+    n=$((RANDOM % 24 + 1))
+    for _ in $(seq "$n"); do
+        next_event
+        LAST_BURST+="$EVENT"
+    done
+    sent=$((sent + n))
+    [ $((RANDOM % 6)) != 0 ] || { LAST_BURST+="$esc"; sent=$((sent + 1)); }
+    tmx send-keys -t vt -l -- "$LAST_BURST"
+    sleep 0.06
+    bursts=$((bursts + 1))
+    if [ $((bursts % 25)) = 0 ]; then
+        vt_running || soak_fail "the program ended after $sent events (status $(cat "$VT_WORK/rc" 2>/dev/null))"
+        vt_settle 20
+        vt_expect_text 1 1 "C>" "the prompt after $sent events"
+        if ! grep -q "No exercise is available" "$VT_WORK/plain"; then
+            [ "$(vt_text 7 2 1)$(vt_text 72 22 1)" = "╒╛" ] ||
+                soak_fail "after $sent events neither the window's frame nor the exercise message shows"
+        fi
+        rss="$(rss_kb)"
+        [ "$rss" -le "$rss_max" ] || rss_max="$rss"
+        if [ -z "$rss_warm" ] && [ "$sent" -ge $((EVENTS / 4)) ]; then rss_warm="$rss_max"; fi
+    fi
+done
+
+vt_settle 20
+vt_running || soak_fail "the program ended at the end of the run"
+rss="$(rss_kb)"
+[ "$rss" -le "$rss_max" ] || rss_max="$rss"
+echo "soak: $sent events in $bursts bursts; resident memory ${rss_warm:-?} kB after a quarter, at most $rss_max kB"
+if [ "$sanitized" = 0 ] && [ -n "$rss_warm" ] && [ "$rss_max" -gt $((rss_warm + 1024)) ]; then
+    soak_fail "memory grew from $rss_warm kB to $rss_max kB"
+fi
+
+# Close the exercise message if it shows, then quit.
+if grep -q "No exercise is available" "$VT_WORK/plain"; then
+    vt_keys x
+    vt_wait_gone "No exercise is available"
+fi
+vt_keys F10
+vt_wait_text "Quit?"
+vt_keys y
+vt_wait_text "Press any key" 10
+vt_keys x
+vt_wait_exit 20
+[ "$VT_RC" = 0 ] || soak_fail "exit status $VT_RC"
+[ ! -s "$VT_WORK/stderr" ] || soak_fail "wrote to standard error"
+vt_expect_restored
+echo "PASS"
