@@ -14,7 +14,7 @@ fi
 VT_SOCKET="vellor-vt-$$-${RANDOM}-0"
 VT_STARTS=0
 VT_WORK="$(mktemp -d)"
-VT_TERM=xterm-256color
+VT_TERM=xterm-256color # the terminal type of the last vt_start
 VT_PALETTE=256
 VT_OX=0
 VT_OY=0
@@ -43,7 +43,7 @@ vt_fail() {
 # Starts the program in a new private tmux server.
 # usage: vt_start COLS ROWS [NAME=VALUE...] -- PROGRAM [ARGS...]
 # The program runs with only PATH, HOME, the sanitizer settings and the given variables; TERM
-# defaults to VT_TERM and the locale to C.UTF-8. VT_CWD, when set, is its working directory.
+# defaults to xterm-256color and the locale to C.UTF-8. VT_CWD, when set, is its working directory.
 # VT_JOBCONTROL=1 runs it from a shell with job control, which brings it back to the
 # foreground up to eight times (after stop n the pane shows SUSPENDED-n until Enter is pressed).
 vt_start() {
@@ -63,6 +63,7 @@ vt_start() {
         */*) prog="$PWD/$prog" ;;
     esac
     local has_term=0 has_lang=0
+    VT_TERM=xterm-256color
     for arg in "${envs[@]}"; do
         case "$arg" in
             TERM=*) has_term=1; VT_TERM="${arg#TERM=}" ;;
