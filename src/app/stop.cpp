@@ -13,7 +13,11 @@ void stopAtOnce(const std::string& line) {
     // on a terminal it would vanish with the restored screen, hence standard error as well.
     writeLine(line);
     presentScreen();
-    if (Console* c = console()) c->shutdown();
+    if (Console* c = console()) {
+        c->shutdown();
+        // Nothing may draw on the released terminal while the process ends.
+        setConsole(nullptr);
+    }
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     std::exit(0);

@@ -126,8 +126,20 @@ TEST_F(TutorialFailures, NotEnoughMemoryLeavesTheConsoleAlone) {
 
 // --- stops at once ---------------------------------------------------------------------------
 
+// The console of a run that is about to stop at once: at the exit of the process it says on
+// standard error whether the program released it first.
+RecordingConsole* stoppingConsole = nullptr;
+void tellWhetherReleased() {
+    if (stoppingConsole != nullptr && stoppingConsole->shutDown())
+        std::fputs("\n[console released]\n", stderr);
+}
+
 class TutorialStops : public TutorialTest {
   protected:
+    void watchRelease() {
+        stoppingConsole = con.get();
+        std::atexit(tellWhetherReleased);
+    }
     void SetUp() override {
         TutorialTest::SetUp();
         GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -163,6 +175,7 @@ TEST_F(TutorialStops, FailedKeyBindingStopsAtOnce) {
         EXPECT_EXIT(
             {
                 prepare(c.mouse);
+                watchRelease();
                 if (c.key == 0) {
                     helpCommands.cpError = EPNONFATAL + ECKEYTABLEFULL;
                 } else {
@@ -176,7 +189,7 @@ TEST_F(TutorialStops, FailedKeyBindingStopsAtOnce) {
                 runMotor();
                 std::exit(4);
             },
-            ::testing::ExitedWithCode(0), c.line);
+            ::testing::ExitedWithCode(0), std::string(c.line) + ".*console released");
     }
 }
 
@@ -185,6 +198,7 @@ TEST_F(TutorialStops, WindowsThatCannotBeBuiltStopAtOnce) {
     EXPECT_EXIT(
         {
             start();
+            watchRelease();
             con->pushKeys({F10, YESLOWER, KEY_X});
             con->onEvent = [](const InputEvent& e) {
                 if (e.kind == InputEvent::Key && e.key == F10) setMemoryBudget(0);
@@ -192,11 +206,12 @@ TEST_F(TutorialStops, WindowsThatCannotBeBuiltStopAtOnce) {
             runProgram(*con, 1);
             std::exit(4);
         },
-        ::testing::ExitedWithCode(0), "Sprite window failed  8");
+        ::testing::ExitedWithCode(0), "Sprite window failed  8.*console released");
     // One block left: the sprite's window gets it, the question's window does not.
     EXPECT_EXIT(
         {
             start();
+            watchRelease();
             con->pushKeys({F10, YESLOWER, KEY_X});
             con->onEvent = [](const InputEvent& e) {
                 if (e.kind == InputEvent::Key && e.key == F10) setAllocationsAllowed(1);
@@ -204,7 +219,7 @@ TEST_F(TutorialStops, WindowsThatCannotBeBuiltStopAtOnce) {
             runProgram(*con, 1);
             std::exit(4);
         },
-        ::testing::ExitedWithCode(0), "Message window failed  8");
+        ::testing::ExitedWithCode(0), "Message window failed  8.*console released");
 }
 
 }  // namespace
