@@ -3,7 +3,7 @@
 # sprite's glides and under the quit question leave the terminal as it was (tty settings with
 # echo and canonical input, main screen, cursor, no mouse reporting) and end the process by
 # that signal; a stop and continue redraws the screen exactly; SIGWINCH without a new size and
-# SIGPIPE change nothing.
+# SIGPIPE change nothing; a terminal that goes away ends the program.
 set -euo pipefail
 VELLOR="$1"
 CELLGRID="$2"
@@ -81,6 +81,18 @@ vt_keys F8
 vt_wait_text "2. Drives and disks"
 kill -s TERM "$(vt_pid)"
 expect_killed_by TERM "SIGTERM after SIGWINCH"
+
+# The terminal goes away under the program (its window closed): it ends instead of spinning on
+# a terminal that no longer answers.
+start_at_topic
+pid="$(vt_pid)"
+tmx kill-pane -t vt 2>/dev/null || true
+i=0
+while kill -0 "$pid" 2>/dev/null && [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" != Z* ]]; do
+    i=$((i + 1))
+    [ "$i" -le 50 ] || vt_fail "still running 5 s after its terminal was closed"
+    sleep 0.1
+done
 
 # Stop and continue as a shell with job control does it: while stopped the shell has its
 # terminal back; on fg the same screen comes back, cell for cell.
