@@ -105,6 +105,19 @@ vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" \
     "screen after the terminal was too small for a while"
 vt_running || vt_fail "the program ended"
 
+# Sizes far off: a single cell, a single row or column, and a very large terminal.
+for size in "1 1" "2 1" "1 30" "200 1" "10 3" "300 100"; do
+    read -r w h <<< "$size"
+    tmx resize-window -t vt -x "$w" -y "$h"
+    sleep 0.15
+    vt_running || vt_fail "ended when the terminal became ${w}x${h}"
+done
+vt_settle
+vt_geometry
+region_dump > "$VT_WORK/region.now"
+vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "screen in a 300x100 terminal"
+expect_margins_blank
+
 # Several resizes in quick succession, as when a window edge is dragged.
 for w in 85 95 70 110 88 91; do
     tmx resize-window -t vt -x "$w" -y 30
