@@ -61,6 +61,17 @@ constexpr std::array<uint8_t, 0xDA - 0xB3 + 1> kBoxArms = {
 constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
                                  BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
 
+// /dev/tty1, /dev/tty2, ...: the kernel's own consoles.
+bool onLinuxVirtualConsole(int fd) {
+    const char* name = ttyname(fd);
+    if (!name || std::strncmp(name, "/dev/tty", 8) != 0) return false;
+    const char* rest = name + 8;
+    if (*rest == '\0') return false;
+    for (; *rest; ++rest)
+        if (*rest < '0' || *rest > '9') return false;
+    return true;
+}
+
 class TerminalConsole;
 TerminalConsole* liveConsole = nullptr;
 bool atexitRegistered = false;
@@ -235,6 +246,11 @@ bool TerminalConsole::start(std::string& error) {
     std::signal(SIGPIPE, SIG_IGN);
     installSuspendHandlers();
 
+    // Curses asks the console mouse server only where TERM says "linux"; in a pseudo-terminal
+    // (ssh, a multiplexer) that server cannot answer, so leave it out unless this really is a
+    // Linux virtual console or the user chose otherwise.
+    if (!std::getenv("NCURSES_GPM_TERMS") && !onLinuxVirtualConsole(fileno(out_)))
+        setenv("NCURSES_GPM_TERMS", "", 1);
     // Modified keys are described under extended names (kLFT5, kf49, ...): read those too.
     use_extended_names(TRUE);
     screen_ = newterm(const_cast<char*>(term), out_, in_);
