@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/program.h"
 #include "app/sprite.h"
 #include "platform/console.h"
 #include "platform/crt.h"
@@ -36,6 +37,8 @@ protected:
         con.reset();
     }
     static void resetAll() {
+        // Windows a test left standing go first, while the console and window stack exist.
+        resetAppForTests();
         setConsole(nullptr);
         resetCrtForTests();
         resetMouseForTests();
@@ -43,7 +46,6 @@ protected:
         setMemoryBudget(std::nullopt);
         setAllocationsAllowed(std::nullopt);
         resetWindowGlobalsForTests();
-        resetGlobalsForTests();
     }
     static uint8_t ch(int row, int col) { return cellChar(*cellAt(row, col)); }
     static uint8_t attr(int row, int col) { return cellAttr(*cellAt(row, col)); }
