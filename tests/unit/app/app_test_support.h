@@ -22,7 +22,7 @@
 namespace vellor::testing {
 
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void start(bool color = true, bool mouse = true) {
         resetAll();
         con = std::make_unique<HeadlessConsole>(color, mouse);

@@ -71,8 +71,8 @@ TEST_F(IoTest, SureAnswersYesOnlyToYAndTheLeftButton) {
         uint16_t key;
         bool yes;
     };
-    const Case cases[] = {{YESLOWER, true},       {YESUPPER, true},  {ENTER, false},
-                          {NOLOWER, false},       {ESCAPE, false},   {0x1E61, false},
+    const Case cases[] = {{YESLOWER, true},         {YESUPPER, true}, {ENTER, false},
+                          {NOLOWER, false},         {ESCAPE, false},  {0x1E61, false},
                           {RIGHTMOUSEBUTTON, false}};
     for (const Case& c : cases) {
         if (c.key == RIGHTMOUSEBUTTON) {

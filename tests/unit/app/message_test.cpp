@@ -8,7 +8,7 @@ namespace vellor::testing {
 namespace {
 
 class MessageTest : public AppTest {
-protected:
+  protected:
     void showSprite(uint16_t x, uint16_t y) {
         theSprite.soX = x;
         theSprite.soY = y;

@@ -42,11 +42,11 @@ TEST_F(SpriteTest, PathsAndBounds) {
         int steps;
     };
     const Case cases[] = {
-        {1, 1, 40, 12, 40, 12, 39},   // 11 diagonal, 28 straight
-        {40, 12, 41, 9, 41, 9, 3},    // one diagonal, two up
-        {5, 5, 0, 0, 1, 1, 4},        // below the bounds
-        {5, 5, 80, 25, 78, 24, 73},   // above the bounds
-        {7, 7, 7, 7, 7, 7, 0},        // no step, no delay
+        {1, 1, 40, 12, 40, 12, 39},  // 11 diagonal, 28 straight
+        {40, 12, 41, 9, 41, 9, 3},   // one diagonal, two up
+        {5, 5, 0, 0, 1, 1, 4},       // below the bounds
+        {5, 5, 80, 25, 78, 24, 73},  // above the bounds
+        {7, 7, 7, 7, 7, 7, 0},       // no step, no delay
     };
     for (const Case& c : cases) {
         theSprite.init();
