@@ -2,6 +2,7 @@
 # The tutorial with its shipped lessons in a real terminal: the start topic, three lessons on
 # F8, a cross-reference followed with Tab and Enter and left again with Esc, a topic picked in
 # the index with the arrows and Enter, then F10, y and one key: status 0, the terminal as before.
+# Then a run that finds no help file.
 set -euo pipefail
 PROGRAM="$1"
 source "$(dirname "$0")/tmux_lib.sh"
@@ -64,4 +65,23 @@ wait_for_file "$E2E_WORK/rc"
 [ "$(cat "$E2E_WORK/rc")" = 0 ] || fail "exit status $(cat "$E2E_WORK/rc")"
 expect_terminal_restored
 wait_for_text "AFTER-RUN"
+
+# Without a help file anywhere it looks (a copy of the program alone in a directory, PATH only
+# there): the error stands on row 10, one key ends the run with status 0, and the error line
+# is on standard error once the terminal is back.
+new_server
+rm -f "$E2E_WORK/rc" "$E2E_WORK/stty.before" "$E2E_WORK/stty.after"
+lonely="$E2E_WORK/lonely"
+mkdir -p "$lonely"
+cp "$PROGRAM" "$lonely/vellor"
+write_runner env "PATH=$lonely" "$(command -v bash)" -c 'cd "$1" && exec ./vellor 2> "$2"' run "$lonely" "$E2E_WORK/stderr"
+start_session "$E2E_WORK/run.sh"
+wait_for_text "Help window failed"
+[ "$(screen_line 12 | cut -c11-32)" = "Help window failed.  2" ] || fail "no error on row 10"
+press x
+wait_for_file "$E2E_WORK/rc"
+[ "$(cat "$E2E_WORK/rc")" = 0 ] || fail "exit status $(cat "$E2E_WORK/rc")"
+[ "$(cat "$E2E_WORK/stderr")" = "Help window failed.  2" ] ||
+    fail "standard error: '$(cat "$E2E_WORK/stderr")'"
+expect_terminal_restored
 echo "PASS"
