@@ -11,6 +11,7 @@ if ! command -v tmux >/dev/null 2>&1; then
     exit 77
 fi
 
+VT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 VT_SOCKET="vellor-vt-$$-${RANDOM}-0"
 VT_STARTS=0
 VT_WORK="$(mktemp -d)"
@@ -72,10 +73,12 @@ vt_start() {
     done
     [ "$has_term" = 1 ] || envs+=("TERM=$VT_TERM")
     [ "$has_lang" = 1 ] || envs+=("LANG=C.UTF-8" "LC_ALL=C.UTF-8")
-    local keep
-    for keep in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-        [ -z "${!keep:-}" ] || envs+=("$keep=${!keep}")
-    done
+    # A sanitizer build keeps its settings; its leak check knows the leaks of the libraries
+    # (for that it needs whole stacks, through libraries built without frame pointers).
+    [ -z "${UBSAN_OPTIONS:-}" ] || envs+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
+    envs+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0")
+    local lsan="suppressions=$VT_DIR/lsan_suppressions.txt:print_suppressions=0"
+    envs+=("LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}$lsan")
 
     # Each run gets a server of its own; the last one is gone before the next starts.
     tmx kill-server >/dev/null 2>&1 || true
