@@ -76,7 +76,7 @@ vt_dump > "$VT_WORK/welcome"
 size=$(stat -c %s "$CWD/VELLOR.OVL")
 truncate -s $((size / 2)) "$CWD/VELLOR.OVL"
 vt_keys F1
-vt_wait_text " Index "
+vt_wait_text "═ Index ═"
 vt_keys End Enter
 expect_bells 1 "a lost topic chosen in the index"
 vt_wait_text " Welcome "
@@ -96,7 +96,7 @@ rm "$CWD/VELLOR.OVL"
 vt_keys F8
 vt_wait_text "1. DOS and the prompt"
 vt_keys F1
-vt_wait_text " Index "
+vt_wait_text "═ Index ═"
 vt_keys F8 End Enter
 sleep 0.5
 vt_settle

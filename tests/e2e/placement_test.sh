@@ -45,7 +45,7 @@ expect_margins_blank
 
 # Clicks land on the cells under the pointer: the frame's hot spots and the index items.
 vt_click 10 22 # " F1 = Index "
-vt_wait_text " Index "
+vt_wait_text "═ Index ═"
 vt_settle
 vt_click 12 7 # "5. Wildcards": the first click moves the highlight there
 vt_settle

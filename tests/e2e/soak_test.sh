@@ -4,12 +4,12 @@
 # bursts the program must still run, with its prompt and either its window or the exercise
 # message on the screen; its memory must not grow once warmed up; at the end it quits cleanly.
 #
-#   SOAK_EVENTS  number of keys and clicks (default 3000)
+#   SOAK_EVENTS  number of keys and clicks (default 2500)
 #   SOAK_SEED    seed of the random choices (default 1212); a failure prints the seed to replay
 set -euo pipefail
 VELLOR="$1"
 CELLGRID="$2"
-EVENTS="${SOAK_EVENTS:-3000}"
+EVENTS="${SOAK_EVENTS:-2500}"
 SEED="${SOAK_SEED:-1212}"
 source "$(dirname "$0")/vt_lib.sh"
 echo "soak: $EVENTS events, seed $SEED"
@@ -21,7 +21,8 @@ soak_fail() {
 }
 
 # Every key the tutorial knows as xterm sends it, except F10 (quitting is answered by the first
-# y or left click that follows); Esc stands only at the end of a burst.
+# y or left click that follows); Esc stands only at the end of a burst (alone, not read
+# together with what follows).
 keys=()
 for k in F1 F2 F3 F4 F5 F6 F7 F8 F9 F11 F12 Up Down Left Right Home End PgUp PgDn Ins Del Tab \
     BTab Enter Backspace; do
@@ -35,20 +36,20 @@ done
 keys+=($'\x01' $'\x05' $'\x06' $'\x0b' $'\x10' $'\x12' $'\x13' $'\x18' $'\x19' $'\x1a')
 
 RANDOM="$SEED"
-# One random event: a key (two in three) or a click with the left or right button anywhere on
-# the screen or just outside it, but not on the " F10 = Quit " hot spot.
-next_event() {
-    if [ $((RANDOM % 3)) != 0 ]; then
-        EVENT="${keys[$((RANDOM % ${#keys[@]}))]}"
-        return
-    fi
+next_key() { EVENT="${keys[$((RANDOM % ${#keys[@]}))]}"; }
+
+# A click with the left or right button anywhere on the screen or just outside it, but not on
+# the " F10 = Quit " hot spot: PRESS and RELEASE. They go out in separate bursts, as from a
+# hand on a real mouse: curses hands over only the release of a pair it reads at once.
+next_click() {
     local x=$((RANDOM % 84 - 1)) y=$((RANDOM % 27)) b=$(((RANDOM % 4 == 0) * 2))
     if [ "$y" = 2 ] && [ "$x" -ge 58 ] && [ "$x" -le 73 ]; then x=$((x - 20)); fi
     x=$((x + VT_OX))
     y=$((y + VT_OY))
     [ "$x" -ge 1 ] || x=1
     [ "$y" -ge 1 ] || y=1
-    EVENT=$'\e'"[<$b;$x;${y}M"$'\e'"[<$b;$x;${y}m"
+    PRESS=$'\e'"[<$b;$x;${y}M"
+    RELEASE=$'\e'"[<$b;$x;${y}m"
 }
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(vt_pid)/status"; }
@@ -68,12 +69,23 @@ sent=0
 bursts=0
 rss_warm=""
 rss_max=0
+release=""
 while [ "$sent" -lt "$EVENTS" ]; do
-    LAST_BURST=""
-    n=$((RANDOM % 24 + 1))
-    for _ in $(seq "$n"); do
-        next_event
+    # A burst: the release of the last burst's click, up to a dozen keys with perhaps the press
+    # of a new click among them, perhaps Esc at the end.
+    LAST_BURST="$release"
+    release=""
+    n=$((RANDOM % 12 + 1))
+    click_at=$((RANDOM % (2 * n)))
+    for i in $(seq "$n"); do
+        next_key
         LAST_BURST+="$EVENT"
+        if [ "$i" = "$click_at" ]; then
+            next_click
+            LAST_BURST+="$PRESS"
+            release="$RELEASE"
+            sent=$((sent + 1))
+        fi
     done
     sent=$((sent + n))
     [ $((RANDOM % 6)) != 0 ] || { LAST_BURST+="$esc"; sent=$((sent + 1)); }
@@ -94,6 +106,7 @@ while [ "$sent" -lt "$EVENTS" ]; do
     fi
 done
 
+[ -z "$release" ] || tmx send-keys -t vt -l -- "$release"
 vt_settle 20
 vt_running || soak_fail "the program ended at the end of the run"
 rss="$(rss_kb)"

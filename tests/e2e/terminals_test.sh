@@ -90,7 +90,7 @@ for entry in "${cases[@]}"; do
 
     # F1: the index, with its own frame, light shadow and horizontal scroll bar.
     vt_keys F1
-    vt_wait_text " Index "
+    vt_wait_text "[═q] Index [═q]"
     vt_settle
     text 36 2 " Index " "index header"
     text 8 2 " ESC = Back " "index top-left header"
