@@ -273,7 +273,6 @@ void HelpTextView::shXrefLeft() {
     ShLineRec cur;
     shFindCurLine(cur);
     if (!cur.isLine()) return;
-    const int len = shLineLen(cur);
     ShLineRec pos;
     int col;
     shFindCurPos(pos, col);
@@ -281,26 +280,11 @@ void HelpTextView::shXrefLeft() {
     const TopicText text = viewText();
     const HelpTextArea a = viewArea();
 
-    // Where the walk starts: the byte under the cursor, or the line's last character when the
-    // cursor stands beyond the line's trimmed text.
+    // The walk looks at what lies before the cursor. Beyond the end of a line that is the whole
+    // line, and whether the cursor is inside a reference is judged where it stands: a reference
+    // that ends the line lies before it, not around it.
     uint16_t limit = pos.textOfs;
-    bool inside = pos.insideXref();
-    if (col > len) {
-        ShLineRec walk = cur;
-        limit = cur.textOfs;
-        inside = cur.insideXref();
-        int count = 0;
-        while (count < len) {
-            ShLineRec before = walk;
-            TextItem item = readItem(text, walk);
-            if (item.kind == TextItemKind::Char && ++count == len) {
-                limit = item.ofs;
-                inside = before.insideXref();
-            } else if (item.kind == TextItemKind::LineEnd || item.kind == TextItemKind::TextEnd) {
-                break;
-            }
-        }
-    }
+    const bool inside = pos.insideXref();
 
     struct Place {
         int x, y;

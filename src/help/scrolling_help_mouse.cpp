@@ -28,8 +28,11 @@ bool ScrollingHelpWindow::shEvaluateMouseCmd() {
                     hwPushCurTopic();
                     hwNewTopic(t);
                 }
-            } else {
-                result = (wFlags & WALLMOUSEEVENTS) != 0;
+            } else if ((wFlags & WALLMOUSEEVENTS) != 0) {
+                // The owner evaluates the click; like every other end of the loop, the place is
+                // recorded first, or the next process() would not come back to it.
+                hwPushCurTopic();
+                result = true;
             }
             break;
         case HSDECV:

@@ -148,8 +148,21 @@ TEST_F(HelpWindowMouse, ClickOutsideEndsTheLoopOnlyWhenAllEventsAreWanted) {
     EXPECT_EQ(w.getLastCommand(), CCQUIT);
     w.erase();
     w.wFlags |= WALLMOUSEEVENTS;
+    console_.pushKey(kDown);
+    console_.pushKey(kRight);
     clicks({{2, 24}}, false);
     EXPECT_EQ(w.getLastCommand(), CCMOUSESEL);
+    // The place was recorded: the next process() resumes there, not at an older place.
+    ASSERT_EQ(w.hwStack.elements(), 1u);
+    ShStackRec top;
+    ASSERT_TRUE(w.hwStack.peekTail(top));
+    EXPECT_EQ(top.sTopic, 1);
+    EXPECT_EQ(top.cursY, 2);
+    EXPECT_EQ(top.cursX, 3);
+    run({kF10});
+    EXPECT_EQ(w.currentTopic(), 1);
+    EXPECT_EQ(cursorRow(), 2);
+    EXPECT_EQ(cursorTextCol(), 2);
 }
 
 }  // namespace

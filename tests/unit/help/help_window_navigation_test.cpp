@@ -328,5 +328,28 @@ TEST_F(HelpWindowNavigation, ScrollKeysKeepTheCursorOnItsLine) {
     EXPECT_EQ(v.cursorRow(), 3);
 }
 
+TEST_F(HelpWindowNavigation, PreviousReferenceFromBeyondALineEndingInOne) {
+    // "a one b two": "one" starts in column 3, "two" in column 9.
+    struct Case {
+        std::string tail;  // what follows "two" on the line
+        int cursorCol;     // text column of the cursor before the move
+        int expected;
+    };
+    const Case cases[] = {
+        {"", 20, 9},     // beyond the end: "two" lies before the cursor
+        {"   ", 20, 9},  // trailing spaces after the reference change nothing
+        {"", 12, 9},     // just after its last character
+        {"", 11, 3},     // on its last character: inside it, so the one before
+    };
+    for (const Case& c : cases) {
+        v.load(topicBytes({"a " + xref(1, "one") + " b " + xref(2, "two") + c.tail, "x"}));
+        v.cx = v.area.firstTextCol() + c.cursorCol - 1;
+        v.shXrefLeft();
+        EXPECT_EQ(v.cursorTextCol(), c.expected)
+            << "tail \"" << c.tail << "\", from column " << c.cursorCol;
+        EXPECT_EQ(v.cursorRow(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace vellor
