@@ -146,6 +146,8 @@ void ScrollingHelpWindow::hwShowTopTopic() {
             if (hwTopicHdr != 255) {
                 std::string name;
                 if (const uint16_t code = hwGetHeaderString(name); code != 0) {
+                    // The buffer already holds the new text: no topic may be taken as loaded.
+                    hwPrvTopic = 0;
                     gotError(code, "");
                     break;
                 }

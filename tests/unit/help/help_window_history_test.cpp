@@ -107,5 +107,60 @@ TEST_F(HelpWindowHistory, ClearStackAtExitEmptiesTheHistory) {
     EXPECT_EQ(w.hwStack.elements(), 0u);
 }
 
+// A window whose file stops answering right after a topic's text has been read, before its name
+// is read for the frame header.
+class NameReadFailsWindow : public ScrollingHelpWindow {
+  public:
+    bool failNames = false;
+    void hwSetupForScrollBars() override {
+        ScrollingHelpWindow::hwSetupForScrollBars();
+        if (failNames) hwFilep->close();
+    }
+};
+
+class HelpWindowNameFailure : public HelpWindowTest {
+  protected:
+    NameReadFailsWindow nw;
+
+    void SetUp() override {
+        HelpWindowTest::SetUp();
+        tutorialKeys();
+        ASSERT_TRUE(nw.initDeluxe(kX1, kY1, kX2, kY2, standardColorSet, WBORDERED | WCLEAR,
+                                  tourFile(), pickSnaking, DEFHELPOPTIONS));
+        nw.cwErrorProc = recordCode;
+        nw.addTopicHeader(1, 60, HETC);
+    }
+    void TearDown() override {
+        nw.done();
+        HelpWindowTest::TearDown();
+    }
+    void runNw(std::initializer_list<uint16_t> keys) {
+        for (uint16_t k : keys) console_.pushKey(k);
+        try {
+            nw.process();
+        } catch (const HeadlessInputExhausted& e) {
+            FAIL() << "the window wanted more input: " << e.what();
+        }
+        EXPECT_EQ(console_.pendingEvents(), 0u);
+    }
+};
+
+TEST_F(HelpWindowNameFailure, TopicWhoseNameCannotBeReadIsNotTakenForTheOldOne) {
+    nw.setTopic(1);
+    runNw({kF10});
+    // Follow "Files": its text comes into the buffer, its name cannot be read.
+    nw.failNames = true;
+    runNw({kTab, kEnter});
+    EXPECT_EQ(reportedCodes(), std::vector<uint16_t>{EPNONFATAL + ECNOTOPEN});
+    nw.failNames = false;
+    ASSERT_EQ(nw.hwFilep->open(nw.hwHelpFile, helpFileOpenMode), 0);
+    // Back at the place the reference was followed from, with that topic's own text.
+    runNw({kF10});
+    EXPECT_EQ(nw.currentTopic(), 1);
+    EXPECT_EQ(textRow(1).substr(0, 37), "Disks hold files. See Files for more.");
+    EXPECT_NE(screenRow(kY1 - 1).find(" Disks "), std::string::npos) << screenRow(kY1 - 1);
+    EXPECT_EQ(reportedCodes().size(), 1u);
+}
+
 }  // namespace
 }  // namespace vellor
