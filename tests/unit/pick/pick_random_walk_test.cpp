@@ -1,0 +1,90 @@
+// Long random key walks through running pick lists: after every command the whole grid must be
+// what a fresh page would show, the highlight must rest on a valid, unprotected cell, and the
+// sliders must stand where the position says. The cheap redraws (one item, one column scrolled)
+// and the full page must never drift apart.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "pick_test_support.h"
+
+namespace vellor::testing {
+namespace {
+
+struct WalkCase {
+    const char* name;
+    uint16_t items;
+    uint16_t options;
+    std::set<uint16_t> protectedItems;
+};
+
+class PickRandomWalkTest : public PickTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(PickRandomWalkTest, EveryStepShowsTheModelPage) {
+    const WalkCase& c = GetParam();
+    items().protectedItems = c.protectedItems;
+    ASSERT_TRUE(build(c.items, c.options));
+    addBars();
+    const uint16_t keys[] = {KEY_UP,   KEY_DOWN, KEY_LEFT, KEY_RIGHT,
+                             KEY_PGUP, KEY_PGDN, KEY_HOME, KEY_END};
+    std::mt19937 rng(20261212u + c.items);
+    std::vector<uint16_t> walk;
+    for (int i = 0; i < 400; ++i) walk.push_back(keys[rng() % std::size(keys)]);
+    walk.push_back(KEY_ESC);
+    for (uint16_t key : walk) console_.pushKey(key);
+    pick_.process();
+    EXPECT_EQ(pick_.getLastCommand(), CCQUIT);
+    ASSERT_EQ(steps().size(), walk.size());
+
+    // The bars of the test frame: bottom row kY2 + 1 from column kX1 + 1, right column kX2 + 1
+    // from row kY1 + 1 (arrows one cell in from the corners, the slots between them).
+    const int hSlots = (kX2 + 1 - 1) - (kX1 - 1 + 1) - 1;
+    const int vSlots = (kY2 + 1 - 1) - (kY1 - 1 + 1) - 1;
+    std::set<uint16_t> firstsSeen;
+    for (size_t i = 0; i < steps().size(); ++i) {
+        const Step& s = steps()[i];
+        SCOPED_TRACE(::testing::Message() << "step " << i);
+        ASSERT_GE(s.row, 1);
+        ASSERT_LE(s.row, 5);
+        ASSERT_GE(s.col, 1);
+        ASSERT_LE(s.col, 3);
+        EXPECT_EQ(s.first % 5, 1) << "the first shown item starts a column";
+        EXPECT_LE(s.first, pick_.pkMaxFirst);
+        EXPECT_EQ(s.choice, s.first + 5 * (s.col - 1) + s.row - 1);
+        EXPECT_LE(s.choice, c.items);
+        EXPECT_EQ(c.protectedItems.count(s.choice), 0u);
+        expectPage(s);
+        firstsSeen.insert(s.first);
+
+        // Exactly one slider cell on each bar, at the slot of the position's value.
+        const int hValue = (s.col - 1) * 5 + s.first;
+        const int hMax = (3 - 1) * 5 + pick_.pkMaxFirst;
+        const int hSlot = hMax > 1 ? (hValue - 1) * (hSlots - 1) / (hMax - 1) : 0;
+        const int vSlot = (s.row - 1) * (vSlots - 1) / (5 - 1);
+        for (int k = 0; k < hSlots; ++k) {
+            const uint8_t ch = cellChar(s.screen[(kY2 + 1 - 1) * screenWidth + (kX1 + 1 + k) - 1]);
+            EXPECT_EQ(ch, k == hSlot ? kSlider : kBar) << "bottom bar slot " << k;
+        }
+        for (int k = 0; k < vSlots; ++k) {
+            const uint8_t ch = cellChar(s.screen[(kY1 + 1 + k - 1) * screenWidth + (kX2 + 1) - 1]);
+            EXPECT_EQ(ch, k == vSlot ? kSlider : kBar) << "right bar slot " << k;
+        }
+    }
+    // The walk reached both ends of the list.
+    EXPECT_EQ(firstsSeen.count(1), 1u);
+    EXPECT_EQ(firstsSeen.count(pick_.pkMaxFirst), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PickRandomWalkTest,
+    ::testing::Values(
+        WalkCase{"OnePage", 13, DEFPICKOPTIONS, {}},
+        WalkCase{"StickyPages", 47, DEFPICKOPTIONS, {}},
+        WalkCase{"WrappingPages", 47, DEFPICKOPTIONS & ~PKSTICK, {}},
+        WalkCase{"PlainPageKeys", 38, DEFPICKOPTIONS & ~PKALTERPAGEROW, {}},
+        WalkCase{"ProtectedItems", 41, DEFPICKOPTIONS, {1, 2, 9, 20, 21, 22, 41}},
+        WalkCase{"ProtectedWrapping", 29, DEFPICKOPTIONS & ~PKSTICK, {5, 6, 7, 8, 15, 29}}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vellor::testing
