@@ -18,6 +18,10 @@ struct WalkCase {
     std::set<uint16_t> protectedItems;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PickRandomWalkTest : public PickTest, public ::testing::WithParamInterface<WalkCase> {};
 
 TEST_P(PickRandomWalkTest, EveryStepShowsTheModelPage) {
