@@ -42,6 +42,10 @@ vt_expect_text 1 1 "C>" "prompt"
 vt_expect_text 7 2 "╒ ESC = Back " "top-left of the frame"
 vt_expect_text 72 22 "╛" "bottom-right corner"
 expect_margins_blank
+# The text cursor shows on the first character of the topic, at its place in the pane.
+[ "$(vt_flag cursor_flag)" = 1 ] || vt_fail "the text cursor is hidden in help mode"
+[ "$(vt_flag cursor_x),$(vt_flag cursor_y)" = "$((VT_OX + 8)),$((VT_OY + 2))" ] ||
+    vt_fail "cursor at pane $(vt_flag cursor_x),$(vt_flag cursor_y) (from 0), expected column 9 row 3"
 
 # Clicks land on the cells under the pointer: the frame's hot spots and the index items.
 vt_click 10 22 # " F1 = Index "

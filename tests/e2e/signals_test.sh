@@ -137,6 +137,23 @@ for round in 1 2; do
     vt_dump > "$VT_WORK/now"
     vt_expect_same_dump "$VT_WORK/before" "$VT_WORK/now" "the screen after stop and continue (round $round)"
 done
+# Stopped, the terminal resized meanwhile, continued: the same screen at the new place.
+"$CELLGRID" "$VT_WORK/cells" dump $((1 + VT_OY)) $((1 + VT_OX)) 80 25 > "$VT_WORK/region.before"
+STOPS=$((STOPS + 1))
+kill -s TSTP "$(vt_pid)"
+vt_wait_text "SUSPENDED-$STOPS"
+tmx resize-window -t vt -x 110 -y 35
+sleep 0.2
+vt_keys Enter
+vt_wait_gone "SUSPENDED-$STOPS"
+vt_settle
+vt_geometry
+"$CELLGRID" "$VT_WORK/cells" dump $((1 + VT_OY)) $((1 + VT_OX)) 80 25 > "$VT_WORK/region.now"
+vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "the screen after a resize while stopped"
+tmx resize-window -t vt -x 90 -y 27
+sleep 0.2
+vt_settle
+vt_geometry
 vt_keys F10
 vt_wait_text "Quit?"
 vt_settle
