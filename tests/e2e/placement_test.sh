@@ -79,6 +79,23 @@ vt_settle
 vt_dump > "$VT_WORK/after-margins"
 vt_expect_same_dump "$VT_WORK/top" "$VT_WORK/after-margins" "clicks outside the screen changed it"
 
+# Clicks in the text: on a cross-reference the first puts the cursor on it, the second follows
+# it; the right button goes back.
+vt_keys F9
+expect_topic "Contents"
+vt_expect_attr 11 7 21 0x1F "the cross-reference to lesson 3"
+vt_click 14 7
+vt_settle
+[ "$(vt_flag cursor_x),$(vt_flag cursor_y)" = "$((VT_OX + 13)),$((VT_OY + 6))" ] ||
+    vt_fail "after a click on column 14 row 7 the cursor is at pane $(vt_flag cursor_x),$(vt_flag cursor_y)"
+[[ "$(vt_text 7 2 66)" == *"═ Contents ═"* ]] || vt_fail "the first click on a reference followed it"
+vt_click 14 7
+expect_topic "3. Files and file names"
+vt_click 40 12 2
+expect_topic "Contents"
+vt_keys Esc
+expect_topic "5. Wildcards"
+
 # Other sizes while running: odd margins round down, and the screen follows each resize.
 region_dump > "$VT_WORK/region.before"
 for size in "81 26 0 0" "83 28 1 1" "97 31 8 3"; do
