@@ -39,8 +39,9 @@ finish() {
     vt_expect_restored
 }
 
-# Keys typed during the first glide, before the window exists: all kept, in order
-# (F8 F8 F7 from the start topic gives lesson 1; a lost or reordered key gives another).
+# Keys typed during the first glide, before the window exists: all kept, in order (sixteen
+# times F8 and then F7 from the start topic give lesson 1, after one round through all
+# fourteen; a lost or reordered key gives another).
 vt_start 90 27 -- "$VELLOR"
 i=0
 until tmx capture-pane -p -t vt | grep -q "╒═╕"; do
@@ -49,7 +50,9 @@ until tmx capture-pane -p -t vt | grep -q "╒═╕"; do
     sleep 0.01
 done
 tmx capture-pane -p -t vt | grep -q "ESC = Back" && vt_fail "the window was there before the keys"
-vt_keys F8 F8 F7
+burst=""
+for _ in $(seq 16); do burst+="$(vt_key_sequence F8)"; done
+tmx send-keys -t vt -l -- "$burst$(vt_key_sequence F7)"
 expect_topic "1. DOS and the prompt" "keys typed during the glide"
 
 # A burst that opens the exercise message (an exploding window), closes it and walks on, all
