@@ -20,8 +20,14 @@ VT_PALETTE=256
 VT_OX=0
 VT_OY=0
 
-vt_cleanup() {
+# Ends the current tmux server and removes its socket, which the server leaves behind.
+vt_stop_server() {
     tmux -L "$VT_SOCKET" kill-server >/dev/null 2>&1 || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$VT_SOCKET"
+}
+
+vt_cleanup() {
+    vt_stop_server
     rm -rf "$VT_WORK"
 }
 trap vt_cleanup EXIT
@@ -81,7 +87,7 @@ vt_start() {
     envs+=("LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}$lsan")
 
     # Each run gets a server of its own; the last one is gone before the next starts.
-    tmx kill-server >/dev/null 2>&1 || true
+    vt_stop_server
     VT_STARTS=$((VT_STARTS + 1))
     VT_SOCKET="${VT_SOCKET%-*}-$VT_STARTS"
     rm -f "$VT_WORK"/rc "$VT_WORK"/pid "$VT_WORK"/stty.* "$VT_WORK"/stderr "$VT_WORK"/go \
