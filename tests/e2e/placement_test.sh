@@ -151,11 +151,28 @@ region_dump > "$VT_WORK/region.now"
 vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "screen after a quick run of resizes"
 expect_margins_blank
 
+# The buttons answer the messages: any button closes the exercise message, the right one says
+# no to the quit question and the left one yes; a click ends the closing notice.
+vt_keys F2
+vt_wait_text "No exercise is available"
+vt_click 5 5 2
+vt_wait_gone "No exercise is available"
+vt_settle
+region_dump > "$VT_WORK/region.now"
+vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "the window after the exercise message"
+vt_click 66 2 # " F10 = Quit "
+vt_wait_text "Quit?"
+vt_click 40 20 2
+vt_wait_gone "Quit?"
+vt_settle
+region_dump > "$VT_WORK/region.now"
+vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "the window after a right click on the question"
 vt_keys F10
 vt_wait_text "Quit?"
-vt_keys y
+vt_click 40 20
 vt_wait_text "Press any key"
-vt_keys x
+vt_settle
+vt_click 40 20
 vt_wait_exit
 [ "$VT_RC" = 0 ] || vt_fail "exit status $VT_RC"
 vt_expect_restored

@@ -2,8 +2,8 @@
 # Signals at every stage of a run: terminating and crash signals in the lesson loop, during the
 # sprite's glides and under the quit question leave the terminal as it was (tty settings with
 # echo and canonical input, main screen, cursor, no mouse reporting) and end the process by
-# that signal; a stop and continue redraws the screen exactly; SIGWINCH without a new size and
-# SIGPIPE change nothing; a terminal that goes away ends the program.
+# that signal; a stop and continue redraws the screen exactly; SIGWINCH without a new size,
+# SIGPIPE and a lone SIGCONT change nothing; a terminal that goes away ends the program.
 set -euo pipefail
 VELLOR="$1"
 CELLGRID="$2"
@@ -65,18 +65,20 @@ wait_for_glide
 kill -s TERM "$(vt_pid)"
 expect_killed_by TERM "SIGTERM during the last glide"
 
-# SIGWINCH with the size unchanged and SIGPIPE: the screen stays exactly as it was.
+# SIGWINCH with the size unchanged, SIGPIPE, and SIGCONT without a stop: the screen stays
+# exactly as it was.
 start_at_topic
 vt_keys F8
 vt_settle
 vt_dump > "$VT_WORK/before"
 kill -s WINCH "$(vt_pid)"
 kill -s PIPE "$(vt_pid)"
+kill -s CONT "$(vt_pid)"
 sleep 0.5
-vt_running || vt_fail "SIGWINCH or SIGPIPE ended the program"
+vt_running || vt_fail "SIGWINCH, SIGPIPE or SIGCONT ended the program"
 vt_settle
 vt_dump > "$VT_WORK/after"
-vt_expect_same_dump "$VT_WORK/before" "$VT_WORK/after" "SIGWINCH or SIGPIPE changed the screen"
+vt_expect_same_dump "$VT_WORK/before" "$VT_WORK/after" "SIGWINCH, SIGPIPE or SIGCONT changed the screen"
 vt_keys F8
 vt_wait_text "2. Drives and disks"
 kill -s TERM "$(vt_pid)"
