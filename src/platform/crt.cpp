@@ -326,19 +326,13 @@ void restoreCursorState(uint16_t xy, uint16_t scanLines) {
 }
 
 uint16_t cursorTypeScanLines(CursorType ct) {
-    bool mono = monoScanLines();
-    switch (ct) {
-        case CUNORMAL:
-            return mono ? 0x0B0C : 0x0607;
-        case CUFAT:
-            return mono ? 0x090C : 0x0507;
-        case CUBLOCK:
-            return mono ? 0x000C : 0x0007;
-        case CUHIDDEN:
-            return 0x2000;
-        default:
-            return cursorShape;
-    }
+    // Three sets: the 8x8 font (43/50 lines), the monochrome mode, every other mode.
+    static constexpr uint16_t kFont8x8[] = {0x0507, 0x0307, 0x0007};
+    static constexpr uint16_t kMono[] = {0x0B0C, 0x090C, 0x000C};
+    static constexpr uint16_t kColor[] = {0x0607, 0x0507, 0x0007};
+    if (ct > CUBLOCK) return 0x2000;  // hidden and unknown: cursor off
+    if ((lastMode >> 8) != 0) return kFont8x8[ct];
+    return monoScanLines() ? kMono[ct] : kColor[ct];
 }
 
 void normalCursor() {

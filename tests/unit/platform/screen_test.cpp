@@ -214,6 +214,26 @@ TEST_F(ScreenTest, CursorStateRoundTripsAndShapesFollowTheMode) {
     EXPECT_EQ(classifyCursorType(), CUNORMAL);
 }
 
+TEST_F(ScreenTest, CursorShapeTableBySetAndType) {
+    struct Case {
+        int mode;
+        uint16_t normal, fat, block;
+    };
+    const Case cases[] = {{CO80, 0x0607, 0x0507, 0x0007},
+                          {MONO, 0x0B0C, 0x090C, 0x000C},
+                          {CO80 + FONT8X8, 0x0507, 0x0307, 0x0007}};
+    for (const Case& c : cases) {
+        textMode(c.mode);
+        EXPECT_EQ(cursorTypeScanLines(CUNORMAL), c.normal) << c.mode;
+        EXPECT_EQ(cursorTypeScanLines(CUFAT), c.fat) << c.mode;
+        EXPECT_EQ(cursorTypeScanLines(CUBLOCK), c.block) << c.mode;
+        EXPECT_EQ(cursorTypeScanLines(CUHIDDEN), 0x2000) << c.mode;
+        EXPECT_EQ(cursorTypeScanLines(CUUNKNOWN), 0x2000) << c.mode;
+        fatCursor();
+        EXPECT_EQ(classifyCursorType(), CUFAT) << c.mode;
+    }
+}
+
 TEST_F(ScreenTest, TextModeAndFontStateRoundTrip) {
     textMode(CO40 + FONT8X8);
     EXPECT_EQ(currentMode, CO40);
