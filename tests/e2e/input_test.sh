@@ -64,13 +64,14 @@ tmx send-keys -t vt -l -- "$(vt_key_sequence F10)n$(vt_key_sequence F7)"
 expect_topic "2. Drives and disks" "a burst through the quit question"
 vt_running || vt_fail "ended after the bursts"
 
-# Garbage: cut-off and unknown escape sequences, bytes that are no character, control strings;
-# then mouse reports outside the screen. The screen stays exactly as it was.
+# Garbage: cut-off and unknown escape sequences, bytes that are no character, characters no
+# key of the topic view acts on, control strings; then mouse reports outside the screen. The
+# screen stays exactly as it was.
 vt_dump > "$VT_WORK/before"
 raw $'\e[' $'\e[1;' $'\eO' $'\e[1;5' $'\e[<0;1;' $'\e[M' $'\e[M!' $'\e[[' \
     $'\e[99999999999999999999~' $'\e[1;99Z' $'\e[200~' $'\e[?1;2c' $'\e]0;title\a' \
     $'\eP1$r0m\e\\' $'\e[38;5;1m' $'\e[<64;10;10M' $'\e[<35;10;10M' \
-    $'\xff\xfe' $'\xc3' $'\xe2\x94' $'\x80\x81'
+    $'\xff\xfe' $'\xc3' $'\xe2\x94' $'\x80\x81' $'\xc3\xa9' $'\xe2\x82\xac'
 raw $'\e[<0;5000;5000M' $'\e[<0;5000;5000m' $'\e[<0;0;0M' $'\e[<0;0;0m' \
     $'\e[<2;91;28M' $'\e[<2;91;28m' $'\e[<0;1;1M' $'\e[<0;1;1m' $'\e[<0;90;27M' $'\e[<0;90;27m'
 # A release with no press, and a press whose release never comes before the next key.

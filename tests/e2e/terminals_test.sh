@@ -102,7 +102,7 @@ for entry in "${cases[@]}"; do
     attr 36 2 7 0x30 0x70 "index header"
     attr 9 3 22 0x3E 0x70 "selected index entry"
     attr 9 4 22 0x1E 0x07 "index entry"
-    # F8 on the index leaves it; Esc goes back to the topic; F8 then walks the lessons.
+    # F8 on the index leaves it; Esc goes back to the topic; F8 and F7 walk the lessons.
     vt_keys F8
     sleep 0.2
     vt_snap
@@ -113,7 +113,11 @@ for entry in "${cases[@]}"; do
     vt_wait_text "1. DOS and the prompt"
     vt_keys F8
     vt_wait_text "2. Drives and disks"
-    vt_keys F7 F7
+    # Alt-F1 (as xterm and its kin send it, a modifier in the sequence) goes back one place.
+    tmx send-keys -t vt -l -- $'\e[1;3P'
+    vt_wait_gone "2. Drives and disks"
+    vt_wait_text "1. DOS and the prompt"
+    vt_keys F7
     vt_wait_text "14. Start-up files; review"
     vt_settle
     text 26 2 " 14. Start-up files; review " "F7 from the first lesson"
