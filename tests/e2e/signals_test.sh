@@ -43,7 +43,7 @@ for sig in TERM HUP INT QUIT SEGV BUS FPE ILL ABRT; do
 done
 
 # During the first glide, before the window is drawn.
-for sig in TERM INT; do
+for sig in TERM INT HUP; do
     vt_start 90 27 -- "$VELLOR"
     wait_for_glide
     kill -s "$sig" "$(vt_pid)"
