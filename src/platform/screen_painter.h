@@ -1,0 +1,114 @@
+// Turns the 80x25 cell screen into the bytes that bring a terminal up to date: only the cells
+// that changed, in row order, with the fewest attribute and cursor codes it can find (a colour
+// code only for the colour that changes, no reset at the end of an update, short gaps written
+// over when that is cheaper than moving). It keeps its own account of what the terminal shows,
+// the cursor and the attributes in force; anything else that writes to the terminal must first
+// take release() and afterwards call place() or forget().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/crt.h"
+#include "platform/terminal_style.h"
+
+namespace vellor {
+
+// The terminal's codes, from its description (or made up for tests). Rows and columns are
+// 0-based terminal positions. Empty functions and strings are capabilities the terminal lacks.
+struct TerminalCodes {
+    std::function<std::string(int row, int col)> moveTo;
+    std::function<std::string(int col)> moveToColumn;
+    std::function<std::string(int count)> moveRight;
+    std::function<std::string(int color)> foreground;
+    std::function<std::string(int color)> background;
+    // Sets the rows (inclusive) that scrolling moves; the cursor is unknown afterwards.
+    std::function<std::string(int top, int bottom)> scrollRegion;
+    std::string scrollForward;   // at the region's bottom: its rows move up one
+    std::string scrollBackward;  // at its top: they move down one
+    // A printable ASCII character written count times (the character itself included).
+    std::function<std::string(char ch, int count)> repeat;
+    std::string reset;
+    std::string bold;
+    std::string blink;
+    std::string reverse;
+    std::string underline;
+    std::string lineDrawingOn;
+    std::string lineDrawingOff;
+    std::string cursorShow;
+    std::string cursorHide;
+    // Alternate-set letter (VT100 line drawing) -> the byte that shows it; 0 where missing.
+    std::array<char, 128> lineDrawing{};
+    bool lastCellScrolls = false;  // writing the bottom-right cell would scroll the terminal
+    bool moveResetsModes = false;  // moving while bold, reversed... is not safe
+};
+
+// Reads an alternate character set description (pairs of letter and byte) into a map.
+std::array<char, 128> parseLineDrawingPairs(const char* acsc);
+// Removes the delay marks ($<5>, $<2*/>) from a terminal string.
+std::string withoutPadding(const std::string& s);
+// Appends a code to the codes of one attribute change; when both are single ECMA-48 SGR
+// sequences (ESC [ params m) they become one ("\e[1m" + "\e[34m" -> "\e[1;34m").
+void appendAttributeCode(std::string& out, const std::string& code);
+
+class ScreenPainter {
+  public:
+    static constexpr int kWidth = 80;
+    static constexpr int kHeight = 25;
+
+    void configure(TerminalCodes codes, Palette palette, bool utf8);
+    // The 80x25 screen sits at originX, originY of a terminal of termRows x termCols that was
+    // just cleared: everything is drawn anew and nothing is assumed of the terminal's state.
+    void place(int termRows, int termCols, int originX, int originY);
+    // Someone else wrote to the terminal: cursor, attributes and cursor visibility unknown, the
+    // cells as they were.
+    void forget();
+    // The bytes that make the terminal show cells (80x25) and the cursor (1-based; when hidden
+    // its position does not matter).
+    std::string paint(const CellWord* cells, int cursorCol, int cursorRow, bool cursorVisible);
+    // The bytes that leave normal attributes, the normal character set and the cursor as asked,
+    // for others to write to the terminal. Cursor and attributes count as unknown afterwards.
+    std::string release(bool cursorVisible);
+
+    Palette palette() const { return palette_; }
+
+  private:
+    struct State {
+        bool styleKnown = false;
+        CellStyle style;
+        bool lineDrawing = false;
+    };
+    std::string transition(const State& from, const CellStyle& to, State& after) const;
+    size_t cellCost(const State& from, CellWord cell, State& after) const;
+    void putCell(std::string& out, int row, int col, CellWord cell);
+    int putRun(std::string& out, int row, int col, const CellWord* cells, int count);
+    bool scrollIfWorthIt(std::string& out, const CellWord* cells);
+    void moveCursor(std::string& out, int row, int col);
+    std::string cheapestMove(int row, int col) const;
+    const CellStyle& styleOf(CellWord cell) const;
+    const std::string& textOf(CellWord cell, bool& lineDrawing) const;
+
+    TerminalCodes codes_;
+    Palette palette_ = Palette::Mono;
+    std::array<CellLook, 256> looks_{};
+    std::array<std::string, 256> plainText_{};    // bytes outside the alternate set
+    std::array<std::string, 256> drawingText_{};  // bytes inside it; empty when not drawn so
+    bool resetEndsLineDrawing_ = false;
+    int termRows_ = kHeight;
+    int termCols_ = kWidth;
+    int originX_ = 0;
+    int originY_ = 0;
+    std::vector<CellWord> shown_;
+    bool shownValid_ = false;
+    std::array<bool, kHeight> rowUnknown_{};  // blank after a scroll, whatever shown_ says
+    State state_;
+    bool cursorKnown_ = false;
+    int cursorRow_ = 0;
+    int cursorCol_ = 0;
+    int cursorVisible_ = -1;  // unknown
+};
+
+}  // namespace vellor

@@ -1,0 +1,487 @@
+#include "platform/screen_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vellor {
+namespace {
+
+constexpr int kCols = 90;
+constexpr int kRows = 27;
+constexpr int kOriginX = 5;
+constexpr int kOriginY = 1;
+constexpr int kCells = ScreenPainter::kWidth * ScreenPainter::kHeight;
+
+// Codes of an ECMA-48 terminal with 256 colours and the VT100 line-drawing set.
+TerminalCodes ecmaCodes() {
+    TerminalCodes c;
+    c.moveTo = [](int r, int col) {
+        return "\x1b[" + std::to_string(r + 1) + ";" + std::to_string(col + 1) + "H";
+    };
+    c.moveToColumn = [](int col) { return "\x1b[" + std::to_string(col + 1) + "G"; };
+    c.moveRight = [](int n) { return "\x1b[" + std::to_string(n) + "C"; };
+    c.foreground = [](int n) { return "\x1b[38;5;" + std::to_string(n) + "m"; };
+    c.background = [](int n) { return "\x1b[48;5;" + std::to_string(n) + "m"; };
+    c.reset = "\x1b(B\x1b[m";
+    c.bold = "\x1b[1m";
+    c.blink = "\x1b[5m";
+    c.reverse = "\x1b[7m";
+    c.underline = "\x1b[4m";
+    c.lineDrawingOn = "\x1b(0";
+    c.lineDrawingOff = "\x1b(B";
+    c.cursorShow = "\x1b[?25h";
+    c.cursorHide = "\x1b[?25l";
+    c.lineDrawing = parseLineDrawingPairs("aaffggjjkkllmmnnooqqssttuuvvwwxx");
+    c.scrollRegion = [](int top, int bottom) {
+        return "\x1b[" + std::to_string(top + 1) + ";" + std::to_string(bottom + 1) + "r";
+    };
+    c.scrollForward = "\n";
+    c.scrollBackward = "\x1bM";
+    c.repeat = [](char ch, int n) { return ch + ("\x1b[" + std::to_string(n - 1) + "b"); };
+    return c;
+}
+
+// A small terminal that understands those codes, to check what a painted screen shows.
+struct Shown {
+    std::string text;
+    CellStyle style;
+    bool lineDrawing = false;
+    bool operator==(const Shown&) const = default;
+};
+
+class FakeTerminal {
+  public:
+    FakeTerminal() : cells_(kRows * kCols) {}
+
+    void feed(const std::string& bytes) {
+        size_t i = 0;
+        while (i < bytes.size()) {
+            unsigned char b = static_cast<unsigned char>(bytes[i]);
+            if (b == 0x1b) {
+                i = escape(bytes, i);
+                continue;
+            }
+            if (b == '\n') {
+                if (row == bottom_) {
+                    scroll(top_, bottom_, 1);
+                } else {
+                    ++row;
+                }
+                ++i;
+                continue;
+            }
+            size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+            put(bytes.substr(i, len));
+            i += len;
+        }
+    }
+    const Shown& at(int row, int col) const { return cells_[row * kCols + col]; }
+    bool cursorVisible = true;
+    int row = 0;
+    int col = 0;
+    bool pendingWrap = false;
+
+  private:
+    // Rows top..bottom move up by n (down for negative n); the rows left come in blank.
+    void scroll(int top, int bottom, int n) {
+        std::vector<Shown> moved(cells_);
+        for (int r = top; r <= bottom; ++r) {
+            int from = r + n;
+            for (int c = 0; c < kCols; ++c)
+                moved[r * kCols + c] =
+                    from >= top && from <= bottom ? cells_[from * kCols + c] : Shown{" ", style_};
+        }
+        cells_ = moved;
+    }
+    void put(const std::string& text) {
+        last_ = text;
+        ASSERT_FALSE(pendingWrap) << "a cell written past the right edge";
+        ASSERT_TRUE(row < kRows && col < kCols);
+        cells_[row * kCols + col] = Shown{text, style_, lineDrawing_};
+        if (col == kCols - 1) {
+            pendingWrap = true;
+        } else {
+            ++col;
+        }
+    }
+    size_t escape(const std::string& s, size_t i) {
+        EXPECT_LT(i + 1, s.size());
+        if (s[i + 1] == 'M') {
+            if (row == top_) {
+                scroll(top_, bottom_, -1);
+            } else {
+                --row;
+            }
+            return i + 2;
+        }
+        if (s[i + 1] == '(') {
+            lineDrawing_ = s[i + 2] == '0';
+            return i + 3;
+        }
+        EXPECT_EQ(s[i + 1], '[');
+        size_t j = i + 2;
+        bool priv = j < s.size() && s[j] == '?';
+        if (priv) ++j;
+        std::vector<int> params;
+        std::string num;
+        bool any = false;
+        for (; j < s.size(); ++j) {
+            char c = s[j];
+            if (c >= '0' && c <= '9') {
+                num.push_back(c);
+                any = true;
+            } else if (c == ';') {
+                params.push_back(num.empty() ? 0 : std::stoi(num));
+                num.clear();
+            } else {
+                break;
+            }
+        }
+        if (any || !params.empty()) params.push_back(num.empty() ? 0 : std::stoi(num));
+        char final = s[j];
+        auto p = [&](size_t k, int def) { return k < params.size() ? params[k] : def; };
+        if (priv) {
+            cursorVisible = final == 'h';
+        } else if (final == 'H') {
+            row = p(0, 1) - 1;
+            col = p(1, 1) - 1;
+            pendingWrap = false;
+        } else if (final == 'G') {
+            col = p(0, 1) - 1;
+            pendingWrap = false;
+        } else if (final == 'C') {
+            col += p(0, 1);
+            pendingWrap = false;
+        } else if (final == 'r') {
+            top_ = p(0, 1) - 1;
+            bottom_ = p(1, kRows) - 1;
+            row = col = 0;  // where a terminal may leave it
+            pendingWrap = false;
+        } else if (final == 'b') {
+            std::string again = last_;
+            for (int k = 0; k < p(0, 1); ++k) put(again);
+        } else if (final == 'm') {
+            sgr(params);
+        } else {
+            ADD_FAILURE() << "unexpected code " << final;
+        }
+        return j + 1;
+    }
+    void sgr(std::vector<int> params) {
+        if (params.empty()) params.push_back(0);
+        for (size_t k = 0; k < params.size(); ++k) {
+            switch (params[k]) {
+                case 0:
+                    style_ = CellStyle{};
+                    break;
+                case 1:
+                    style_.bold = true;
+                    break;
+                case 4:
+                    style_.underline = true;
+                    break;
+                case 5:
+                    style_.blink = true;
+                    break;
+                case 7:
+                    style_.reverse = true;
+                    break;
+                case 38:
+                case 48: {
+                    int& target = params[k] == 38 ? style_.fg : style_.bg;
+                    if (params[k + 1] == 5) {
+                        target = params[k + 2];
+                        k += 2;
+                    } else {
+                        target = (params[k + 2] << 16) | (params[k + 3] << 8) | params[k + 4];
+                        k += 4;
+                    }
+                    break;
+                }
+                default:
+                    ADD_FAILURE() << "unexpected attribute " << params[k];
+            }
+        }
+    }
+    std::vector<Shown> cells_;
+    std::string last_;
+    int top_ = 0;
+    int bottom_ = kRows - 1;
+    CellStyle style_;
+    bool lineDrawing_ = false;
+};
+
+// What a cell should show, from the same pure choices the console makes.
+Shown expected(CellWord cell, Palette palette, bool utf8, const TerminalCodes& codes) {
+    CellLook look = cellLookFor(cellAttr(cell), palette);
+    Shown s;
+    s.style = look.style;
+    if (look.blank) {
+        s.text = " ";
+        return s;
+    }
+    CellGlyph g = glyphFor(cellChar(cell), utf8);
+    char drawn = g.lineDrawing ? codes.lineDrawing[static_cast<unsigned char>(g.lineDrawing)] : 0;
+    if (drawn) {
+        s.text = std::string(1, drawn);
+        s.lineDrawing = true;
+    } else {
+        s.text = g.text;
+    }
+    return s;
+}
+
+void expectScreen(const FakeTerminal& t, const std::vector<CellWord>& cells, Palette palette,
+                  bool utf8, const TerminalCodes& codes, const std::string& when) {
+    for (int i = 0; i < kCells; ++i) {
+        int r = i / ScreenPainter::kWidth;
+        int c = i % ScreenPainter::kWidth;
+        Shown want = expected(cells[i], palette, utf8, codes);
+        const Shown& got = t.at(kOriginY + r, kOriginX + c);
+        if (!(got == want)) {
+            ADD_FAILURE() << when << ": cell " << c + 1 << "," << r + 1 << " shows '" << got.text
+                          << "' fg " << got.style.fg << " bg " << got.style.bg << ", expected '"
+                          << want.text << "' fg " << want.style.fg << " bg " << want.style.bg;
+            return;
+        }
+    }
+}
+
+class ScreenPainterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        codes = ecmaCodes();
+        painter.configure(codes, Palette::Xterm256, true);
+        painter.place(kRows, kCols, kOriginX, kOriginY);
+        cells.assign(kCells, makeCell(' ', 0x07));
+    }
+    std::string paint(int col = 1, int row = 1, bool visible = false) {
+        std::string bytes = painter.paint(cells.data(), col, row, visible);
+        term.feed(bytes);
+        return bytes;
+    }
+    void write(int col, int row, const std::string& text, uint8_t attr) {
+        for (size_t i = 0; i < text.size(); ++i)
+            cells[(row - 1) * ScreenPainter::kWidth + col - 1 + static_cast<int>(i)] =
+                makeCell(static_cast<uint8_t>(text[i]), attr);
+    }
+    TerminalCodes codes;
+    ScreenPainter painter;
+    FakeTerminal term;
+    std::vector<CellWord> cells;
+};
+
+TEST_F(ScreenPainterTest, FirstPaintDrawsEveryCellThenNothingIsResent) {
+    write(3, 2, "Hello", 0x1E);
+    paint();
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "first paint");
+    EXPECT_EQ(paint(), "") << "an unchanged screen";
+}
+
+TEST_F(ScreenPainterTest, FirstPaintStartsFromAResetAndSetsBothColoursInOneCode) {
+    std::string bytes = paint();
+    EXPECT_EQ(bytes.rfind("\x1b[2;6H\x1b(B\x1b[0;38;5;248;48;5;16m ", 0), 0u)
+        << bytes.substr(0, 40);
+}
+
+TEST_F(ScreenPainterTest, AForegroundChangeSendsOnlyTheForeground) {
+    paint();
+    write(10, 5, "ab", 0x07);
+    write(12, 5, "cd", 0x0E);
+    write(14, 5, "ef", 0x07);
+    std::string bytes = paint();
+    EXPECT_EQ(bytes, "\x1b[6;15Hab\x1b[38;5;227mcd\x1b[38;5;248mef");
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "after the change");
+}
+
+TEST_F(ScreenPainterTest, AttributesStayInForceAfterAnUpdate) {
+    paint();
+    write(10, 5, "x", 0x1E);
+    EXPECT_EQ(paint(), "\x1b[6;15H\x1b[38;5;227;48;5;19mx");
+    write(11, 5, "y", 0x1E);
+    EXPECT_EQ(paint(), "y") << "neither a reset nor a move";
+}
+
+TEST_F(ScreenPainterTest, ShortGapsAreWrittenOverAndLongOnesMovedAcross) {
+    paint();
+    write(10, 5, "a", 0x07);
+    write(12, 5, "b", 0x07);  // one cell between: cheaper to write it again
+    write(40, 5, "c", 0x07);  // far: a move
+    std::string bytes = paint();
+    EXPECT_EQ(bytes, "\x1b[6;15Ha b\x1b[45Gc");
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "after the gaps");
+}
+
+TEST_F(ScreenPainterTest, RowsAfterTheFirstMoveAbsolutely) {
+    paint();
+    write(80, 1, "r", 0x07);  // the screen's last column, not the terminal's
+    write(1, 2, "s", 0x07);
+    std::string bytes = paint();
+    EXPECT_EQ(bytes, "\x1b[2;85Hr\x1b[3;6Hs");
+}
+
+TEST_F(ScreenPainterTest, ARunOfEqualCellsIsSentWithTheRepeatCode) {
+    paint();
+    write(10, 5, "=============", 0x1E);
+    std::string bytes = paint();
+    EXPECT_EQ(bytes, "\x1b[6;15H\x1b[38;5;227;48;5;19m=\x1b[12b");
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "after the run");
+}
+
+TEST_F(ScreenPainterTest, ScrolledRowsAreMovedInTheTerminal) {
+    for (int r = 3; r <= 21; ++r) write(8, r, std::string(64, static_cast<char>('A' + r)), 0x1E);
+    paint();
+    // The text area scrolls up by one line: rows 3..20 show what 4..21 showed.
+    for (int r = 3; r <= 21; ++r)
+        write(8, r, std::string(64, static_cast<char>('A' + r + 1)), 0x1E);
+    std::string bytes = paint();
+    EXPECT_EQ(bytes.rfind("\x1b(B\x1b[m\x1b[4;22r\x1b[22;1H\n\x1b[1;27r", 0), 0u)
+        << bytes.substr(0, 40);
+    EXPECT_LT(bytes.size(), 120u);
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "after scrolling up");
+    // And back down.
+    for (int r = 3; r <= 21; ++r) write(8, r, std::string(64, static_cast<char>('A' + r)), 0x1E);
+    bytes = paint();
+    EXPECT_NE(bytes.find("\x1b[4;22r\x1b[4;1H\x1bM"), std::string::npos) << bytes.substr(0, 40);
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "after scrolling down");
+}
+
+TEST_F(ScreenPainterTest, CursorShownWhereAskedAndHiddenOnce) {
+    std::string bytes = paint(4, 3, true);
+    EXPECT_EQ(term.row, kOriginY + 2);
+    EXPECT_EQ(term.col, kOriginX + 3);
+    EXPECT_TRUE(term.cursorVisible);
+    EXPECT_NE(bytes.find("\x1b[?25h"), std::string::npos);
+    EXPECT_EQ(paint(4, 3, true), "");
+    EXPECT_EQ(paint(4, 3, false), "\x1b[?25l");
+    EXPECT_FALSE(term.cursorVisible);
+    EXPECT_EQ(paint(9, 9, false), "") << "a hidden cursor is not moved";
+}
+
+TEST_F(ScreenPainterTest, RemovedAttributesGoThroughTheReset) {
+    painter.configure(codes, Palette::Mono, true);
+    painter.place(kRows, kCols, kOriginX, kOriginY);
+    write(1, 1, "ab", 0x0F);
+    write(3, 1, "cd", 0x07);
+    write(5, 1, "ef", 0x70);
+    write(7, 1, "gh", 0x01);
+    write(9, 1, "ij", 0x00);  // blank on a monochrome screen
+    std::string bytes = paint();
+    EXPECT_EQ(bytes.rfind("\x1b[2;6H\x1b(B\x1b[0;1mab\x1b(B\x1b[mcd\x1b[7mef\x1b(B\x1b[0;4mgh", 0),
+              0u)
+        << bytes.substr(0, 60);
+    expectScreen(term, cells, Palette::Mono, true, codes, "mono");
+}
+
+TEST_F(ScreenPainterTest, LineDrawingSetSwitchedOnlyAtItsBoundaries) {
+    painter.configure(codes, Palette::Xterm256, false);
+    painter.place(kRows, kCols, kOriginX, kOriginY);
+    write(1, 1, "\xC9\xCD\xCD\xBB", 0x13);
+    write(5, 1, "ab", 0x13);
+    write(7, 1, "\x18\xDB", 0x13);  // not in this terminal's set: ASCII stand-ins
+    std::string bytes = paint();
+    EXPECT_NE(bytes.find("\x1b(0lqqk\x1b(Bab^#"), std::string::npos);
+    expectScreen(term, cells, Palette::Xterm256, false, codes, "line drawing");
+}
+
+TEST_F(ScreenPainterTest, DirectColoursAsTheTerminalCodesGiveThem) {
+    codes.foreground = [](int c) {
+        return "\x1b[38;2;" + std::to_string(c >> 16) + ";" + std::to_string((c >> 8) & 255) + ";" +
+               std::to_string(c & 255) + "m";
+    };
+    codes.background = [](int c) {
+        return "\x1b[48;2;" + std::to_string(c >> 16) + ";" + std::to_string((c >> 8) & 255) + ";" +
+               std::to_string(c & 255) + "m";
+    };
+    painter.configure(codes, Palette::Direct, true);
+    painter.place(kRows, kCols, kOriginX, kOriginY);
+    write(1, 1, "x", 0x1E);
+    std::string bytes = paint();
+    EXPECT_EQ(bytes.rfind("\x1b[2;6H\x1b(B\x1b[0;38;2;255;255;85;48;2;0;0;170mx", 0), 0u)
+        << bytes.substr(0, 60);
+    expectScreen(term, cells, Palette::Direct, true, codes, "direct");
+}
+
+TEST_F(ScreenPainterTest, TheLastCellIsLeftAloneWhereWritingItWouldScroll) {
+    codes.lastCellScrolls = true;
+    painter.configure(codes, Palette::Xterm256, true);
+    painter.place(ScreenPainter::kHeight, ScreenPainter::kWidth, 0, 0);
+    cells[kCells - 1] = makeCell('Z', 0x07);
+    std::string bytes = painter.paint(cells.data(), 1, 1, false);
+    EXPECT_EQ(bytes.find('Z'), std::string::npos);
+    EXPECT_EQ(painter.paint(cells.data(), 1, 1, false), "") << "and not tried again";
+}
+
+TEST_F(ScreenPainterTest, ModesAreResetBeforeMovingWhereMovingIsNotSafeInThem) {
+    codes.moveResetsModes = true;
+    painter.configure(codes, Palette::Mono, true);
+    painter.place(kRows, kCols, kOriginX, kOriginY);
+    paint();
+    write(1, 1, "a", 0x70);
+    write(1, 3, "b", 0x70);
+    std::string bytes = paint();
+    EXPECT_EQ(bytes, "\x1b[2;6H\x1b[7ma\x1b(B\x1b[m\x1b[4;6H\x1b[7mb");
+}
+
+TEST_F(ScreenPainterTest, ReleaseLeavesNormalAttributesAndTheCursorAsAsked) {
+    write(1, 1, "\xC9", 0x1E);
+    painter.configure(codes, Palette::Xterm256, false);
+    painter.place(kRows, kCols, kOriginX, kOriginY);
+    paint();
+    std::string bytes = painter.release(true);
+    term.feed(bytes);
+    EXPECT_EQ(bytes, "\x1b(B\x1b[m\x1b[?25h");
+    term.feed("x");
+    EXPECT_EQ(term.at(term.row, term.col - 1).style, CellStyle{});
+    EXPECT_FALSE(term.at(term.row, term.col - 1).lineDrawing);
+    // Afterwards nothing is assumed: the next change starts with a move and a reset.
+    write(2, 1, "y", 0x1E);
+    EXPECT_EQ(painter.paint(cells.data(), 1, 1, false), "\x1b[2;7H\x1b(B\x1b[0;38;5;227;48;5;19my\x1b[?25l");
+}
+
+TEST_F(ScreenPainterTest, RandomChangesAlwaysShowExactlyTheScreen) {
+    std::mt19937 rng(1234);
+    for (bool utf8 : {true, false}) {
+        for (Palette palette : {Palette::Xterm256, Palette::Ansi8, Palette::Mono}) {
+            FakeTerminal fresh;
+            term = fresh;
+            painter.configure(codes, palette, utf8);
+            painter.place(kRows, kCols, kOriginX, kOriginY);
+            for (int round = 0; round < 60; ++round) {
+                if (rng() % 3 == 0) {
+                    // A window's rows scrolled by a few, with the row it exposes filled.
+                    int top = static_cast<int>(rng() % 12);
+                    int bottom = top + 2 + static_cast<int>(rng() % 12);
+                    int by = 1 + static_cast<int>(rng() % 3);
+                    bool up = rng() % 2;
+                    std::vector<CellWord> before = cells;
+                    for (int r = top; r <= bottom; ++r) {
+                        int from = up ? r + by : r - by;
+                        for (int c = 4; c < 70; ++c)
+                            cells[r * 80 + c] = from >= top && from <= bottom
+                                                    ? before[from * 80 + c]
+                                                    : makeCell('a' + static_cast<char>(r), 0x1E);
+                    }
+                }
+                int changes = static_cast<int>(rng() % 40);
+                for (int k = 0; k < changes; ++k) {
+                    int at = static_cast<int>(rng() % kCells);
+                    int run = 1 + static_cast<int>(rng() % 12);
+                    auto ch = static_cast<uint8_t>(rng());
+                    auto attr = static_cast<uint8_t>(rng() % 4 ? (rng() % 3 ? 0x1E : 0x13) : rng());
+                    for (int i = at; i < at + run && i < kCells; ++i) cells[i] = makeCell(ch, attr);
+                }
+                paint(1 + static_cast<int>(rng() % 80), 1 + static_cast<int>(rng() % 25),
+                      rng() % 2);
+                expectScreen(term, cells, palette, utf8, codes, "round " + std::to_string(round));
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vellor
