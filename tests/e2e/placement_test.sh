@@ -44,7 +44,7 @@ vt_expect_text 72 22 "╛" "bottom-right corner"
 expect_margins_blank
 # The text cursor shows on the first character of the topic, at its place in the pane.
 [ "$(vt_flag cursor_flag)" = 1 ] || vt_fail "the text cursor is hidden in help mode"
-[ "$(vt_flag cursor_x),$(vt_flag cursor_y)" = "$((VT_OX + 8)),$((VT_OY + 2))" ] ||
+vt_cursor_at 9 3 ||
     vt_fail "cursor at pane $(vt_flag cursor_x),$(vt_flag cursor_y) (from 0), expected column 9 row 3"
 
 # Clicks land on the cells under the pointer: the frame's hot spots and the index items.
@@ -52,8 +52,7 @@ vt_click 10 22 # " F1 = Index "
 vt_wait_text "═ Index ═"
 vt_settle
 vt_click 12 7 # "5. Wildcards": the first click moves the highlight there
-vt_settle
-vt_expect_attr 9 7 22 0x3E "the clicked index entry"
+vt_wait_for vt_has_attr 9 7 22 0x3E || vt_expect_attr 9 7 22 0x3E "the clicked index entry"
 vt_click 12 7 # a click on the highlighted entry chooses it
 expect_topic "5. Wildcards"
 vt_click 30 2 # the title area: the contents topic
@@ -85,8 +84,7 @@ vt_keys F9
 expect_topic "Contents"
 vt_expect_attr 11 7 21 0x1F "the cross-reference to lesson 3"
 vt_click 14 7
-vt_settle
-[ "$(vt_flag cursor_x),$(vt_flag cursor_y)" = "$((VT_OX + 13)),$((VT_OY + 6))" ] ||
+vt_wait_for vt_cursor_at 14 7 ||
     vt_fail "after a click on column 14 row 7 the cursor is at pane $(vt_flag cursor_x),$(vt_flag cursor_y)"
 [[ "$(vt_text 7 2 66)" == *"═ Contents ═"* ]] || vt_fail "the first click on a reference followed it"
 vt_click 14 7

@@ -227,6 +227,25 @@ vt_settle() {
     vt_snap
 }
 
+# usage: vt_wait_for COMMAND...: takes snaps until COMMAND succeeds on one; fails after
+# VT_WAIT (10) seconds. For changes that show no new text.
+vt_wait_for() {
+    local limit=$((${VT_WAIT:-10} * 20)) i=0
+    until vt_snap && "$@"; do
+        i=$((i + 1))
+        [ "$i" -le "$limit" ] || return 1
+        sleep 0.05
+    done
+}
+
+# usage: vt_has_attr COL ROW LEN ATTR: the cells of the last snap show the attribute
+vt_has_attr() { [ "$(vt_style "$1" "$2" "$3")" = "$(vt_attr_style "$4")" ]; }
+
+# usage: vt_cursor_at COL ROW: the terminal's cursor stands on that screen cell
+vt_cursor_at() {
+    [ "$(vt_flag cursor_x),$(vt_flag cursor_y)" = "$((VT_OX + $1 - 1)),$((VT_OY + $2 - 1))" ]
+}
+
 vt_wait_file() {
     local limit=$((${2:-10} * 20)) i=0
     until [ -s "$1" ]; do
