@@ -41,8 +41,9 @@ Console* console();
 
 // Presents the physical screen if anything changed since the last presentation.
 void presentScreen();
-// Fetches events from the backend into the keyboard buffer and the mouse record; waits at most
-// timeoutMs for the first one. Returns true when at least one event arrived.
+// Presents the screen, then takes one event from the backend into the keyboard buffer or the
+// mouse record (a resize presents anew); waits at most timeoutMs for it. Returns true when an
+// event arrived. Events the program has not asked for yet wait in the backend.
 bool pumpEvents(int timeoutMs);
 
 }  // namespace vellor

@@ -9,6 +9,7 @@
 #undef bell
 #undef buttons
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -21,9 +22,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/keymap.h"
 #include "platform/mouse.h"
+#include "platform/screen_painter.h"
+#include "platform/terminal_style.h"
 
 namespace vellor {
 
@@ -32,31 +34,6 @@ namespace {
 constexpr int kWidth = 80;
 constexpr int kWaitSliceMs = 200;
 constexpr int kHeight = 25;
-
-// VGA text palette, DOS colour order.
-constexpr std::array<uint32_t, 16> kVgaRgb = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-// Nearest colours of the xterm 256-colour cube and grey ramp.
-constexpr std::array<int, 16> kXterm256 = {16,  19, 34, 37, 124, 127, 130, 248,
-                                           240, 63, 83, 87, 203, 207, 227, 231};
-
-// DOS numbers blue in bit 0 and red in bit 2; ANSI the other way round.
-int ansiOf(int dos) {
-    return (dos & 2) | ((dos & 1) << 2) | ((dos & 4) >> 2);
-}
-
-enum class Palette { Mono, Ansi8, Ansi16, Xterm256, Direct };
-
-// Which of the terminal's lines a box-drawing character of the code page connects:
-// bit 0 up, 1 down, 2 left, 3 right; for 0xB3..0xDA.
-constexpr std::array<uint8_t, 0xDA - 0xB3 + 1> kBoxArms = {
-    3,  7,  7,  7,  6,  6,  7,  3,  6,  5,  5,  5,  6,   // B3..BF
-    9,  13, 14, 11, 12, 15, 11, 11, 9,  10, 13, 14, 11,  // C0..CC
-    12, 15, 13, 13, 14, 14, 9,  9,  10, 10, 15, 15, 5,   // CD..D9
-    10,                                                  // DA
-};
 
 constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
                                  BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
@@ -85,6 +62,32 @@ extern "C" void onTerminatingSignal(int sig) {
 }
 
 extern "C" void restoreAtExit();
+
+// What puts the terminal's attributes, character set and cursor back, kept where a signal
+// handler can write it without allocating.
+char restoreCodes[128];
+size_t restoreLength = 0;
+
+void writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n > 0) {
+            data += n;
+            size -= static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return;  // the terminal is gone; the hang-up ends the program
+        }
+    }
+}
+
+// A capability string of the terminal description, or empty.
+std::string capability(const char* name) {
+    char* s = tigetstr(const_cast<char*>(name));
+    if (!s || s == reinterpret_cast<char*>(-1)) return {};
+    return withoutPadding(s);
+}
 
 // Set when the process continues after a stop; the input loop then redraws everything.
 volatile std::sig_atomic_t resumed = 0;
@@ -145,10 +148,10 @@ class TerminalConsole : public Console {
                                          .count());
     }
     void bell() override {
-        if (active_) beep();
+        if (active_) writeOut(bell_);
     }
     bool hasMouse() const override { return mouse_; }
-    bool hasColor() const override { return palette_ != Palette::Mono; }
+    bool hasColor() const override { return painter_.palette() != Palette::Mono; }
     void shutdown() override;
     // Only what is safe enough inside a signal handler: leave curses mode.
     void emergencyRestore();
@@ -161,11 +164,11 @@ class TerminalConsole : public Console {
         if (out_) std::fclose(out_);
         in_ = out_ = nullptr;
     }
+    void writeOut(const std::string& bytes) {
+        if (out_) writeAll(fileno(out_), bytes.data(), bytes.size());
+    }
+    void setUpPainter();
     void measure();
-    void drawNotice();
-    void drawCell(int index, CellWord cell);
-    bool cellStyle(uint8_t attr, attr_t& attrs, short& pair, int& extPair);
-    int pairFor(int fg, int bg);
     uint16_t keyForCode(int code);
     bool readEscape(InputEvent& ev);
     bool mouseFromCurses(InputEvent& ev);
@@ -177,21 +180,17 @@ class TerminalConsole : public Console {
     bool active_ = false;
     bool utf8_ = false;
     bool mouse_ = false;
-    Palette palette_ = Palette::Mono;
+    ScreenPainter painter_;
+    std::string bell_;
     int termRows_ = 0;
     int termCols_ = 0;
     int originX_ = 0;
     int originY_ = 0;
     bool fits_ = false;
     std::vector<CellWord> frame_;  // the screen as last presented by the program
-    std::vector<CellWord> drawn_;  // what the terminal shows
-    bool drawnValid_ = false;
     int cursorCol_ = 1;
     int cursorRow_ = 1;
     bool cursorVisible_ = false;
-    int cursorShownState_ = -1;
-    std::array<int, 128> pairCache_{};
-    int nextPair_ = 1;
     std::unordered_map<int, uint16_t> extendedKeys_;
     uint8_t held_ = 0;
 };
@@ -277,19 +276,7 @@ bool TerminalConsole::start(std::string& error) {
     meta(stdscr, TRUE);
     if (!std::getenv("ESCDELAY")) set_escdelay(25);
 
-    const char* noColor = std::getenv("NO_COLOR");
-    if (has_colors() && !(noColor && *noColor)) {
-        start_color();
-        if (COLORS >= 0x1000000) {
-            palette_ = Palette::Direct;
-        } else if (COLORS >= 256) {
-            palette_ = Palette::Xterm256;
-        } else if (COLORS >= 16) {
-            palette_ = Palette::Ansi16;
-        } else if (COLORS >= 8) {
-            palette_ = Palette::Ansi8;
-        }
-    }
+    setUpPainter();
 
     mmask_t got = mousemask(kMouseEvents, nullptr);
     char* kmous = tigetstr(const_cast<char*>("kmous"));
@@ -304,6 +291,7 @@ bool TerminalConsole::start(std::string& error) {
 void TerminalConsole::shutdown() {
     if (!active_) return;
     active_ = false;
+    writeOut(painter_.release(true));
     if (mouse_) mousemask(0, nullptr);
     curs_set(1);
     endwin();
@@ -319,6 +307,7 @@ void TerminalConsole::shutdown() {
 void TerminalConsole::suspend() {
     if (!active_) return;
     static const char mouseOff[] = "\033[?1006l\033[?1002l\033[?1000l";
+    if (out_) writeAll(fileno(out_), restoreCodes, restoreLength);
     if (mouse_ && out_) {
         ssize_t ignored = write(fileno(out_), mouseOff, sizeof(mouseOff) - 1);
         (void)ignored;
@@ -347,166 +336,122 @@ void TerminalConsole::emergencyRestore() {
     active_ = false;
 }
 
+// Curses clears the terminal (and, when the screen does not fit, shows the notice); the screen
+// is then drawn anew by the painter. Curses draws nothing else, so its picture of the terminal
+// (blank, or the notice) stays true for the clearing next time.
 void TerminalConsole::measure() {
     getmaxyx(stdscr, termRows_, termCols_);
     fits_ = termCols_ >= kWidth && termRows_ >= kHeight;
     originX_ = fits_ ? (termCols_ - kWidth) / 2 : 0;
     originY_ = fits_ ? (termRows_ - kHeight) / 2 : 0;
-    drawnValid_ = false;
-    cursorShownState_ = -1;
+    writeOut(painter_.release(false));
     werase(stdscr);
-    if (!fits_) drawNotice();
-}
-
-void TerminalConsole::drawNotice() {
-    char text[160];
-    std::snprintf(text, sizeof(text), "Please make the terminal at least %dx%d (it is %dx%d).",
-                  kWidth, kHeight, termCols_, termRows_);
-    werase(stdscr);
-    wattrset(stdscr, A_NORMAL);
-    mvwaddnstr(stdscr, 0, 0, text, termCols_ > 0 ? termCols_ : 0);
-    curs_set(0);
-    cursorShownState_ = 0;
+    if (!fits_) {
+        char text[160];
+        std::snprintf(text, sizeof(text), "Please make the terminal at least %dx%d (it is %dx%d).",
+                      kWidth, kHeight, termCols_, termRows_);
+        wattrset(stdscr, A_NORMAL);
+        mvwaddnstr(stdscr, 0, 0, text, termCols_ > 0 ? termCols_ : 0);
+    }
+    wmove(stdscr, 0, 0);
+    clearok(curscr, TRUE);
     wnoutrefresh(stdscr);
     doupdate();
+    painter_.place(termRows_, termCols_, originX_, originY_);
 }
 
-int TerminalConsole::pairFor(int fg, int bg) {
-    int key = (bg << 4) | fg;
-    if (pairCache_[key] != 0) return pairCache_[key];
-    if (nextPair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's own colours
-    int fgColor = 0;
-    int bgColor = 0;
-    switch (palette_) {
-        case Palette::Direct:
-            fgColor = static_cast<int>(kVgaRgb[fg]);
-            bgColor = static_cast<int>(kVgaRgb[bg]);
-            break;
-        case Palette::Xterm256:
-            fgColor = kXterm256[fg];
-            bgColor = kXterm256[bg];
-            break;
-        case Palette::Ansi16:
-            fgColor = (fg & 8 ? 8 : 0) + ansiOf(fg & 7);
-            bgColor = ansiOf(bg & 7);
-            break;
-        default:
-            fgColor = ansiOf(fg & 7);
-            bgColor = ansiOf(bg & 7);
-            break;
+// The terminal's codes for the painter, and the palette: exact colours where the terminal
+// description or COLORTERM says the terminal has them.
+void TerminalConsole::setUpPainter() {
+    TerminalCodes codes;
+    std::string cup = capability("cup");
+    codes.moveTo = [cup](int row, int col) {
+        return withoutPadding(tiparm(cup.c_str(), row, col));
+    };
+    std::string hpa = capability("hpa");
+    if (!hpa.empty())
+        codes.moveToColumn = [hpa](int col) { return withoutPadding(tiparm(hpa.c_str(), col)); };
+    std::string cuf = capability("cuf");
+    std::string cuf1 = capability("cuf1");
+    if (!cuf.empty() || !cuf1.empty()) {
+        codes.moveRight = [cuf, cuf1](int count) {
+            if (count == 1 && !cuf1.empty()) return cuf1;
+            if (cuf.empty()) return std::string();
+            return withoutPadding(tiparm(cuf.c_str(), count));
+        };
     }
-    int pair = nextPair_++;
-#if NCURSES_EXT_COLORS
-    init_extended_pair(pair, fgColor, bgColor);
-#else
-    init_pair(static_cast<short>(pair), static_cast<short>(fgColor), static_cast<short>(bgColor));
-#endif
-    pairCache_[key] = pair;
-    return pair;
-}
+    std::string csr = capability("csr");
+    std::string ind = capability("ind");
+    std::string ri = capability("ri");
+    if (!csr.empty() && !ind.empty() && !ri.empty()) {
+        codes.scrollRegion = [csr](int top, int bottom) {
+            return withoutPadding(tiparm(csr.c_str(), top, bottom));
+        };
+        codes.scrollForward = ind;
+        codes.scrollBackward = ri;
+    }
+    std::string rep = capability("rep");
+    if (!rep.empty()) {
+        codes.repeat = [rep](char ch, int count) {
+            return withoutPadding(tiparm(rep.c_str(), static_cast<int>(ch), count));
+        };
+    }
+    codes.reset = capability("sgr0");
+    codes.bold = capability("bold");
+    codes.blink = capability("blink");
+    codes.reverse = capability("rev");
+    codes.underline = capability("smul");
+    codes.lineDrawingOn = capability("smacs");
+    codes.lineDrawingOff = capability("rmacs");
+    codes.cursorShow = capability("cnorm");
+    codes.cursorHide = capability("civis");
+    std::string acsc = capability("acsc");
+    codes.lineDrawing = parseLineDrawingPairs(acsc.c_str());
+    codes.lastCellScrolls =
+        tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
+    codes.moveResetsModes = tigetflag(const_cast<char*>("msgr")) <= 0;
 
-// Attributes and colour pair of a cell; false when the cell shows nothing (mono 0x00).
-bool TerminalConsole::cellStyle(uint8_t attr, attr_t& attrs, short& pair, int& extPair) {
-    attrs = A_NORMAL;
-    pair = 0;
-    extPair = 0;
-    int fg = attr & 0x0F;
-    int bg = (attr >> 4) & 0x07;
-    if (attr & 0x80) attrs |= A_BLINK;
-    if (palette_ == Palette::Mono) {
-        // A monochrome adapter: black on black is blank, black on grey reverse, blue underline.
-        if ((fg & 7) == 0 && bg == 0) return false;
-        if (bg == 7 && (fg & 7) == 0) {
-            attrs |= A_REVERSE;
-        } else if ((fg & 7) == 1) {
-            attrs |= A_UNDERLINE;
-        }
-        if (fg & 8) attrs |= A_BOLD;
-        return true;
+    std::string setaf = capability("setaf");
+    std::string setab = capability("setab");
+    bool ansiColors = !setaf.empty() && !setab.empty();
+    std::string setf = ansiColors ? std::string() : capability("setf");
+    std::string setb = ansiColors ? std::string() : capability("setb");
+    int colors = has_colors() && (ansiColors || (!setf.empty() && !setb.empty()))
+                     ? tigetnum(const_cast<char*>("colors"))
+                     : 0;
+    bool ecma48 = ansiColors && setaf.rfind("\x1b[", 0) == 0 && setab.rfind("\x1b[", 0) == 0;
+    Palette palette =
+        choosePalette(colors, ecma48, std::getenv("COLORTERM"), std::getenv("NO_COLOR"));
+    if (palette == Palette::Direct) {
+        auto rgb = [](const char* lead) {
+            return [lead](int color) {
+                char code[32];
+                std::snprintf(code, sizeof(code), "\x1b[%s;2;%d;%d;%dm", lead, (color >> 16) & 0xFF,
+                              (color >> 8) & 0xFF, color & 0xFF);
+                return std::string(code);
+            };
+        };
+        codes.foreground = rgb("38");
+        codes.background = rgb("48");
+    } else if (ansiColors) {
+        codes.foreground = [setaf](int c) { return withoutPadding(tiparm(setaf.c_str(), c)); };
+        codes.background = [setab](int c) { return withoutPadding(tiparm(setab.c_str(), c)); };
+    } else if (colors > 0) {
+        // The older colour codes count like the PC: blue 1, red 4.
+        codes.foreground = [setf](int c) {
+            return withoutPadding(tiparm(setf.c_str(), ansiOf(c)));
+        };
+        codes.background = [setb](int c) {
+            return withoutPadding(tiparm(setb.c_str(), ansiOf(c)));
+        };
     }
-    if (palette_ == Palette::Ansi8) {
-        if (fg & 8) attrs |= A_BOLD;
-        fg &= 7;
-    }
-    extPair = pairFor(fg, bg);
-    pair = static_cast<short>(extPair < 0x7FFF ? extPair : 0);
-    return true;
-}
+    bell_ = capability("bel");
+    if (bell_.empty()) bell_ = capability("flash");
 
-void TerminalConsole::drawCell(int index, CellWord cell) {
-    int y = originY_ + index / kWidth;
-    int x = originX_ + index % kWidth;
-    uint8_t ch = cellChar(cell);
-    attr_t attrs;
-    short pair;
-    int extPair;
-    if (!cellStyle(cellAttr(cell), attrs, pair, extPair)) ch = ' ';
-    if (utf8_) {
-        wchar_t wc[2] = {static_cast<wchar_t>(cp437ToUnicode(ch)), L'\0'};
-        cchar_t cc;
-        setcchar(&cc, wc, attrs, pair, &extPair);
-        mvwadd_wch(stdscr, y, x, &cc);
-        return;
-    }
-    chtype glyph = static_cast<unsigned char>(cp437ToAscii(ch));
-    if (ch >= 0xB3 && ch <= 0xDA) {
-        switch (kBoxArms[ch - 0xB3]) {
-            case 3:
-                glyph = ACS_VLINE;
-                break;
-            case 12:
-                glyph = ACS_HLINE;
-                break;
-            case 10:
-                glyph = ACS_ULCORNER;
-                break;
-            case 6:
-                glyph = ACS_URCORNER;
-                break;
-            case 9:
-                glyph = ACS_LLCORNER;
-                break;
-            case 5:
-                glyph = ACS_LRCORNER;
-                break;
-            case 11:
-                glyph = ACS_LTEE;
-                break;
-            case 7:
-                glyph = ACS_RTEE;
-                break;
-            case 14:
-                glyph = ACS_TTEE;
-                break;
-            case 13:
-                glyph = ACS_BTEE;
-                break;
-            case 15:
-                glyph = ACS_PLUS;
-                break;
-            default:
-                break;
-        }
-    } else if (ch == 0xB0 || ch == 0xB1 || ch == 0xB2) {
-        glyph = ACS_CKBOARD;
-    } else if (ch == 0xDB) {
-        glyph = ACS_BLOCK;
-    } else if (ch == 0x18 || ch == 0x1E) {
-        glyph = ACS_UARROW;
-    } else if (ch == 0x19 || ch == 0x1F) {
-        glyph = ACS_DARROW;
-    } else if (ch == 0x1A || ch == 0x10) {
-        glyph = ACS_RARROW;
-    } else if (ch == 0x1B || ch == 0x11) {
-        glyph = ACS_LARROW;
-    } else if (ch == 0xF8) {
-        glyph = ACS_DEGREE;
-    } else if (ch == 0xF1) {
-        glyph = ACS_PLMINUS;
-    }
-    wattr_set(stdscr, attrs, pair, &extPair);
-    mvwaddch(stdscr, y, x, glyph);
-    wattr_set(stdscr, A_NORMAL, 0, nullptr);
+    std::string restore = codes.reset + codes.lineDrawingOff + codes.cursorShow;
+    restoreLength = std::min(restore.size(), sizeof(restoreCodes));
+    std::memcpy(restoreCodes, restore.data(), restoreLength);
+    painter_.configure(std::move(codes), palette, utf8_);
 }
 
 void TerminalConsole::present(const CellWord* cells, int width, int height, int cursorCol,
@@ -518,26 +463,7 @@ void TerminalConsole::present(const CellWord* cells, int width, int height, int 
     cursorRow_ = cursorRow;
     cursorVisible_ = cursorVisible;
     if (!fits_) return;  // the notice stays until the terminal is large enough
-    if (!drawnValid_) drawn_.assign(frame_.size(), 0);
-    for (int i = 0; i < kWidth * kHeight; ++i) {
-        if (!drawnValid_ || drawn_[i] != frame_[i]) {
-            drawCell(i, frame_[i]);
-            drawn_[i] = frame_[i];
-        }
-    }
-    drawnValid_ = true;
-    int wantCursor = cursorVisible_ ? 1 : 0;
-    if (wantCursor != cursorShownState_) {
-        curs_set(wantCursor);
-        cursorShownState_ = wantCursor;
-    }
-    if (cursorVisible_) {
-        wmove(stdscr, originY_ + cursorRow_ - 1, originX_ + cursorCol_ - 1);
-    } else {
-        wmove(stdscr, originY_ + kHeight - 1, originX_ + kWidth - 1);
-    }
-    wnoutrefresh(stdscr);
-    doupdate();
+    writeOut(painter_.paint(frame_.data(), cursorCol_, cursorRow_, cursorVisible_));
 }
 
 uint16_t TerminalConsole::keyForCode(int code) {

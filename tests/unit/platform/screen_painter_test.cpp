@@ -349,6 +349,23 @@ TEST_F(ScreenPainterTest, ScrolledRowsAreMovedInTheTerminal) {
     expectScreen(term, cells, Palette::Xterm256, true, codes, "after scrolling down");
 }
 
+TEST_F(ScreenPainterTest, NoScrollWhereTheRowsItWouldClearWereRight) {
+    // A frame around a text area; the last three text rows empty out. Scrolling the three
+    // blank rows above them down would show the right thing there, but clear rows that were
+    // right already and must then be drawn whole.
+    for (int r = 3; r <= 21; ++r) {
+        write(7, r, "\xB3", 0x13);
+        write(8, r, std::string(64, ' '), 0x1E);
+        write(72, r, "\xB1", 0x13);
+    }
+    for (int r = 19; r <= 21; ++r) write(8, r, "text on row " + std::to_string(r), 0x1E);
+    paint();
+    for (int r = 19; r <= 21; ++r) write(8, r, std::string(64, ' '), 0x1E);
+    std::string bytes = paint();
+    EXPECT_EQ(bytes.find('r'), std::string::npos) << bytes;
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "after emptying");
+}
+
 TEST_F(ScreenPainterTest, CursorShownWhereAskedAndHiddenOnce) {
     std::string bytes = paint(4, 3, true);
     EXPECT_EQ(term.row, kOriginY + 2);
@@ -439,7 +456,8 @@ TEST_F(ScreenPainterTest, ReleaseLeavesNormalAttributesAndTheCursorAsAsked) {
     EXPECT_FALSE(term.at(term.row, term.col - 1).lineDrawing);
     // Afterwards nothing is assumed: the next change starts with a move and a reset.
     write(2, 1, "y", 0x1E);
-    EXPECT_EQ(painter.paint(cells.data(), 1, 1, false), "\x1b[2;7H\x1b(B\x1b[0;38;5;227;48;5;19my\x1b[?25l");
+    EXPECT_EQ(painter.paint(cells.data(), 1, 1, false),
+              "\x1b[2;7H\x1b(B\x1b[0;38;5;227;48;5;19my\x1b[?25l");
 }
 
 TEST_F(ScreenPainterTest, RandomChangesAlwaysShowExactlyTheScreen) {
