@@ -2,8 +2,6 @@
 # Where the terminal announces 24-bit colour (COLORTERM=truecolor or 24bit) the lessons show in
 # the exact VGA colours, whatever the terminal's own palette: the topic text 0x1E as FFFF55 on
 # 0000AA, the frame 0x13 as 00AAAA on 0000AA, the headers 0x30 as 000000 on 00AAAA.
-# Not yet part of the suite in CMakeLists.txt: the program takes 24-bit colour only from a
-# terminal description that says so (such as xterm-direct), not from COLORTERM, so this fails.
 set -euo pipefail
 VELLOR="$1"
 CELLGRID="$2"
