@@ -33,6 +33,33 @@ attr() {
 
 text() { vt_expect_text "$1" "$2" "$3" "$CASE: ${4:-text}"; }
 
+# What went to the terminal uses only what its description offers, since tmux would show much
+# that the real terminal would not: a repeat only with rep, 256 colours only where there are
+# 256, no 24-bit colour without COLORTERM, no colour at all without colours, the alternate
+# screen only with smcup, and nothing beyond ASCII in a locale that is not UTF-8.
+check_output() {
+    local o="$VT_WORK/output" term="$1"
+    if ! tput -T"$term" rep >/dev/null 2>&1 && grep -aqE $'\e\\[[0-9]*b' "$o"; then
+        vt_fail "$CASE: a repeat sequence sent to a terminal without rep"
+    fi
+    if [ "$VT_PALETTE" != 256 ] && grep -aqE '[34]8;5;' "$o"; then
+        vt_fail "$CASE: 256-colour codes sent"
+    fi
+    grep -aqE '[34]8;2;' "$o" && vt_fail "$CASE: 24-bit colour codes sent without COLORTERM"
+    local colours
+    colours="$(grep -aoE $'\e\\[[0-9;]*m' "$o" | tr -d '\033[m' | tr ';' '\n' |
+        grep -cE '^(3[0-8]|4[0-8]|9[0-7]|10[0-7])$' || true)"
+    if [ "$VT_PALETTE" = mono ] && [ "$colours" != 0 ]; then
+        vt_fail "$CASE: colour codes sent to a terminal shown in monochrome"
+    fi
+    if ! tput -T"$term" smcup >/dev/null 2>&1 && grep -aq $'\e\\[?1049h' "$o"; then
+        vt_fail "$CASE: the alternate screen asked of a terminal without one"
+    fi
+    if [ "$lines" = acs ] && LC_ALL=C grep -aq $'[\x80-\xff]' "$o"; then
+        vt_fail "$CASE: bytes beyond ASCII sent in a locale that is not UTF-8"
+    fi
+}
+
 for entry in "${cases[@]}"; do
     read -r CASE term locale extra palette lines <<< "$entry"
     VT_PALETTE="$palette"
@@ -149,6 +176,7 @@ for entry in "${cases[@]}"; do
     [ "$VT_RC" = 0 ] || vt_fail "$CASE: exit status $VT_RC"
     [ ! -s "$VT_WORK/stderr" ] || vt_fail "$CASE: wrote to standard error"
     vt_expect_restored
+    check_output "$term"
     echo "ok $CASE"
 done
 echo "PASS"
