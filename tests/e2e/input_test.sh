@@ -27,6 +27,21 @@ expect_topic() {
     [[ "$(vt_text 7 2 66)" == *"═ $1 ═"* ]] || vt_fail "$2: top border '$(vt_text 7 2 66)', expected '$1'"
 }
 
+# The screen as it stands equals the same screen drawn afresh (a resize away and back makes
+# the program draw every cell): what scrolling sent left nothing behind.
+expect_as_redrawn() {
+    vt_dump > "$VT_WORK/kept"
+    local size
+    size="$(tmx display-message -p -t vt '#{pane_width} #{pane_height}')"
+    tmx resize-window -t vt -x $((${size% *} + 1)) -y "${size#* }"
+    sleep 0.2
+    tmx resize-window -t vt -x "${size% *}" -y "${size#* }"
+    sleep 0.2
+    vt_settle
+    vt_dump > "$VT_WORK/redrawn"
+    vt_expect_same_dump "$VT_WORK/redrawn" "$VT_WORK/kept" "$1: the screen differs from a fresh drawing"
+}
+
 finish() {
     vt_keys F10
     vt_wait_text "Quit?"
@@ -99,6 +114,7 @@ vt_settle 15
 vt_expect_text 54 22 "Page Up  " "more header at the end of the topic"
 vt_expect_text 72 19 "█" "scroll bar above the slider at the end"
 vt_expect_text 72 20 " " "slider at the end, just above the arrow"
+expect_as_redrawn "the end of the topic reached line by line"
 burst=""
 for _ in $(seq 300); do burst+="$up"; done
 tmx send-keys -t vt -l -- "$burst"
@@ -156,4 +172,30 @@ vt_geometry
 region_dump > "$VT_WORK/region.now"
 vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "the window after resizes during glides"
 finish "bad input"
+
+# Scrolling line by line on terminals with fewer means (no repeat, other scroll sequences),
+# down and back, against fresh drawings.
+for term in vt100 linux; do
+    vt_start 100 30 TERM="$term" -- "$VELLOR"
+    vt_wait_text " Welcome "
+    vt_keys F8
+    expect_topic "1. DOS and the prompt" "$term: the first lesson"
+    vt_dump > "$VT_WORK/top"
+    burst=""
+    for _ in $(seq 60); do burst+="$(vt_key_sequence Down)"; done
+    tmx send-keys -t vt -l -- "$burst"
+    vt_wait_text "Page Up"
+    vt_settle
+    expect_as_redrawn "$term: sixty lines down"
+    burst=""
+    for _ in $(seq 60); do burst+="$(vt_key_sequence Up)"; done
+    tmx send-keys -t vt -l -- "$burst"
+    vt_wait_gone "Page Up"
+    vt_settle
+    vt_dump > "$VT_WORK/now"
+    vt_expect_same_dump "$VT_WORK/top" "$VT_WORK/now" "$term: the topic after sixty lines down and up"
+    kill -s TERM "$(vt_pid)"
+    vt_wait_exit
+    vt_expect_restored
+done
 echo "PASS"
