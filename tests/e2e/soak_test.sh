@@ -2,7 +2,8 @@
 # A long run in a real terminal: thousands of random keys and clicks, in bursts as fast as a
 # terminal delivers them, from a fixed seed so that a failure can be replayed. After every few
 # bursts the program must still run, with its prompt and either its window or the exercise
-# message on the screen; its memory must not grow once warmed up; at the end it quits cleanly.
+# message on the screen, and now and then the screen must equal a fresh drawing of it; its
+# memory must not grow once warmed up; at the end it quits cleanly.
 #
 #   SOAK_EVENTS  number of keys and clicks (default 2500)
 #   SOAK_SEED    seed of the random choices (default 1212); a failure prints the seed to replay
@@ -103,6 +104,21 @@ while [ "$sent" -lt "$EVENTS" ]; do
         rss="$(rss_kb)"
         [ "$rss" -le "$rss_max" ] || rss_max="$rss"
         if [ -z "$rss_warm" ] && [ "$sent" -ge $((EVENTS / 4)) ]; then rss_warm="$rss_max"; fi
+        # Now and then: what the terminal shows equals a fresh drawing of the same screen.
+        if [ $((bursts % 100)) = 0 ]; then
+            vt_dump > "$VT_WORK/kept"
+            tmx resize-window -t vt -x 91 -y 27
+            sleep 0.2
+            tmx resize-window -t vt -x 90 -y 27
+            sleep 0.2
+            vt_settle 20
+            vt_dump > "$VT_WORK/redrawn"
+            if ! cmp -s "$VT_WORK/kept" "$VT_WORK/redrawn"; then
+                echo "replay with: SOAK_SEED=$SEED SOAK_EVENTS=$EVENTS"
+                vt_expect_same_dump "$VT_WORK/redrawn" "$VT_WORK/kept" \
+                    "after $sent events the screen differs from a fresh drawing of it"
+            fi
+        fi
     fi
 done
 
