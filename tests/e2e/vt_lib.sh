@@ -50,7 +50,8 @@ vt_fail() {
 # Starts the program in a new private tmux server.
 # usage: vt_start COLS ROWS [NAME=VALUE...] -- PROGRAM [ARGS...]
 # The program runs with only PATH, HOME, the sanitizer settings and the given variables; TERM
-# defaults to xterm-256color and the locale to C.UTF-8. VT_CWD, when set, is its working directory.
+# defaults to xterm-256color and the locale to C.UTF-8. VT_CWD, when set, is its working
+# directory.
 # VT_JOBCONTROL=1 runs it from a shell with job control, which brings it back to the
 # foreground up to eight times (after stop n the pane shows SUSPENDED-n until Enter is pressed).
 vt_start() {
