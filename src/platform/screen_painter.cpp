@@ -109,7 +109,7 @@ void ScreenPainter::place(int termRows, int termCols, int originX, int originY) 
     originX_ = originX;
     originY_ = originY;
     shownValid_ = false;
-    rowUnknown_.fill(false);
+    rowFill_.fill(RowFill::AsShown);
     forget();
 }
 
@@ -234,7 +234,7 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
         return n;
     };
     std::array<int, kHeight> stay{};
-    for (int r = 0; r < kHeight; ++r) stay[r] = rowUnknown_[r] ? 0 : same(r, r);
+    for (int r = 0; r < kHeight; ++r) stay[r] = rowFill_[r] != RowFill::AsShown ? 0 : same(r, r);
     // Scrolling rows first..last + shift to first..last keeps the cells that match there, and
     // loses what the rows it leaves blank had right.
     int bestGain = 0, bestShift = 0, bestFirst = 0, bestLast = 0;
@@ -243,7 +243,9 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
         std::array<int, kHeight + 1> sum{};  // sum[r + 1]: gains of rows 0..r
         for (int r = 0; r < kHeight; ++r) {
             int from = r + shift;
-            int moved = from >= 0 && from < kHeight && !rowUnknown_[from] ? same(r, from) : 0;
+            int moved = from >= 0 && from < kHeight && rowFill_[from] == RowFill::AsShown
+                            ? same(r, from)
+                            : 0;
             sum[r + 1] = sum[r] + moved - stay[r];
         }
         int lo = std::max(0, -shift);
@@ -266,13 +268,20 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
     // The region holds the rows that move and those they leave.
     int top = bestShift > 0 ? bestFirst : bestFirst + bestShift;
     int bottom = bestShift > 0 ? bestLast + bestShift : bestLast;
-    // Rows come in blank in the attributes in force: make those the normal ones.
-    if (!state_.styleKnown || state_.style != CellStyle{}) {
-        out += codes_.reset;
-        if (resetEndsLineDrawing_) state_.lineDrawing = false;
+    // Rows come in blank in the background in force. Where the terminal is wider than the
+    // screen, their ends beside it must stay blank in the normal colours, and on a monochrome
+    // screen normal blanks need no drawing; otherwise the painter draws the whole row anyway.
+    if (termCols_ > kWidth || codes_.moveResetsModes || palette_ == Palette::Mono) {
+        if (!state_.styleKnown || state_.style != CellStyle{}) {
+            out += codes_.reset;
+            if (resetEndsLineDrawing_) state_.lineDrawing = false;
+        }
+        if (state_.lineDrawing) out += codes_.lineDrawingOff;
+        state_ = State{true, CellStyle{}, false};
     }
-    if (state_.lineDrawing) out += codes_.lineDrawingOff;
-    state_ = State{true, CellStyle{}, false};
+    const RowFill fill = state_.styleKnown && state_.style == CellStyle{} && !state_.lineDrawing
+                             ? RowFill::NormalBlank
+                             : RowFill::Unknown;
     out += codes_.scrollRegion(originY_ + top, originY_ + bottom);
     if (bestShift > 0) {
         out += codes_.moveTo(originY_ + bottom, 0);
@@ -287,17 +296,22 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
     if (bestShift > 0) {
         for (int r = top; r + bestShift <= bottom; ++r) {
             std::copy(rowOf(r + bestShift), rowOf(r + bestShift + 1), rowOf(r));
-            rowUnknown_[r] = rowUnknown_[r + bestShift];
+            rowFill_[r] = rowFill_[r + bestShift];
         }
-        for (int r = bottom - bestShift + 1; r <= bottom; ++r) rowUnknown_[r] = true;
+        for (int r = bottom - bestShift + 1; r <= bottom; ++r) rowFill_[r] = fill;
     } else {
         for (int r = bottom; r + bestShift >= top; --r) {
             std::copy(rowOf(r + bestShift), rowOf(r + bestShift + 1), rowOf(r));
-            rowUnknown_[r] = rowUnknown_[r + bestShift];
+            rowFill_[r] = rowFill_[r + bestShift];
         }
-        for (int r = top; r < top - bestShift; ++r) rowUnknown_[r] = true;
+        for (int r = top; r < top - bestShift; ++r) rowFill_[r] = fill;
     }
     return true;
+}
+
+bool ScreenPainter::showsNormalBlank(CellWord cell) const {
+    bool drawing = false;
+    return styleOf(cell) == CellStyle{} && textOf(cell, drawing) == " " && !drawing;
 }
 
 // Writes a run of equal cells with the terminal's repeat code where that is shorter; returns
@@ -334,7 +348,15 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
     }
     scrollIfWorthIt(out, cells);
     auto changed = [&](int index) {
-        return !shownValid_ || rowUnknown_[index / kWidth] || shown_[index] != cells[index];
+        if (!shownValid_) return true;
+        switch (rowFill_[index / kWidth]) {
+            case RowFill::NormalBlank:
+                return !showsNormalBlank(cells[index]);
+            case RowFill::Unknown:
+                return true;
+            default:
+                return shown_[index] != cells[index];
+        }
     };
     for (int r = 0; r < kHeight; ++r) {
         const int row = originY_ + r;
@@ -373,7 +395,12 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
         }
     }
     shownValid_ = true;
-    rowUnknown_.fill(false);
+    for (int r = 0; r < kHeight; ++r) {
+        // Blank rows' cells that were not drawn show as they should already.
+        if (rowFill_[r] != RowFill::AsShown)
+            std::copy(cells + r * kWidth, cells + (r + 1) * kWidth, shown_.begin() + r * kWidth);
+    }
+    rowFill_.fill(RowFill::AsShown);
     if (cursorVisible) {
         moveCursor(out, originY_ + cursorRow - 1, originX_ + cursorCol - 1);
         if (cursorVisible_ != 1) out += codes_.cursorShow;

@@ -103,7 +103,10 @@ class ScreenPainter {
     int originY_ = 0;
     std::vector<CellWord> shown_;
     bool shownValid_ = false;
-    std::array<bool, kHeight> rowUnknown_{};  // blank after a scroll, whatever shown_ says
+    // Rows a scroll left blank, whatever shown_ says: in the normal attributes, or in others.
+    enum class RowFill : uint8_t { AsShown, NormalBlank, Unknown };
+    std::array<RowFill, kHeight> rowFill_{};
+    bool showsNormalBlank(CellWord cell) const;
     State state_;
     bool cursorKnown_ = false;
     int cursorRow_ = 0;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -182,6 +183,8 @@ class TerminalConsole : public Console {
     bool mouse_ = false;
     ScreenPainter painter_;
     std::string bell_;
+    std::string restoreBase_;
+    std::function<std::string(int, int)> fullScrollRegion_;
     int termRows_ = 0;
     int termCols_ = 0;
     int originX_ = 0;
@@ -358,6 +361,13 @@ void TerminalConsole::measure() {
     wnoutrefresh(stdscr);
     doupdate();
     painter_.place(termRows_, termCols_, originX_, originY_);
+
+    // Should a signal cut an update short, the scrolling region goes back to the whole terminal.
+    std::string restore = restoreBase_;
+    if (fullScrollRegion_ && termRows_ > 0) restore += fullScrollRegion_(0, termRows_ - 1);
+    restoreLength = 0;
+    std::memcpy(restoreCodes, restore.data(), std::min(restore.size(), sizeof(restoreCodes)));
+    restoreLength = std::min(restore.size(), sizeof(restoreCodes));
 }
 
 // The terminal's codes for the painter, and the palette: exact colours where the terminal
@@ -448,9 +458,8 @@ void TerminalConsole::setUpPainter() {
     bell_ = capability("bel");
     if (bell_.empty()) bell_ = capability("flash");
 
-    std::string restore = codes.reset + codes.lineDrawingOff + codes.cursorShow;
-    restoreLength = std::min(restore.size(), sizeof(restoreCodes));
-    std::memcpy(restoreCodes, restore.data(), restoreLength);
+    restoreBase_ = codes.reset + codes.lineDrawingOff + codes.cursorShow;
+    fullScrollRegion_ = codes.scrollRegion;
     painter_.configure(std::move(codes), palette, utf8_);
 }
 

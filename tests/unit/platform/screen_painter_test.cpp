@@ -54,7 +54,10 @@ struct Shown {
 
 class FakeTerminal {
   public:
-    FakeTerminal() : cells_(kRows * kCols) {}
+    explicit FakeTerminal(int rows = kRows, int cols = kCols)
+        : rows_(rows), cols_(cols), bottom_(rows - 1), cells_(rows * cols) {}
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
 
     void feed(const std::string& bytes) {
         size_t i = 0;
@@ -78,7 +81,7 @@ class FakeTerminal {
             i += len;
         }
     }
-    const Shown& at(int row, int col) const { return cells_[row * kCols + col]; }
+    const Shown& at(int row, int col) const { return cells_[row * cols_ + col]; }
     bool cursorVisible = true;
     int row = 0;
     int col = 0;
@@ -90,18 +93,18 @@ class FakeTerminal {
         std::vector<Shown> moved(cells_);
         for (int r = top; r <= bottom; ++r) {
             int from = r + n;
-            for (int c = 0; c < kCols; ++c)
-                moved[r * kCols + c] =
-                    from >= top && from <= bottom ? cells_[from * kCols + c] : Shown{" ", style_};
+            for (int c = 0; c < cols_; ++c)
+                moved[r * cols_ + c] =
+                    from >= top && from <= bottom ? cells_[from * cols_ + c] : Shown{" ", style_};
         }
         cells_ = moved;
     }
     void put(const std::string& text) {
         last_ = text;
         ASSERT_FALSE(pendingWrap) << "a cell written past the right edge";
-        ASSERT_TRUE(row < kRows && col < kCols);
-        cells_[row * kCols + col] = Shown{text, style_, lineDrawing_};
-        if (col == kCols - 1) {
+        ASSERT_TRUE(row < rows_ && col < cols_);
+        cells_[row * cols_ + col] = Shown{text, style_, lineDrawing_};
+        if (col == cols_ - 1) {
             pendingWrap = true;
         } else {
             ++col;
@@ -157,7 +160,7 @@ class FakeTerminal {
             pendingWrap = false;
         } else if (final == 'r') {
             top_ = p(0, 1) - 1;
-            bottom_ = p(1, kRows) - 1;
+            bottom_ = p(1, rows_) - 1;
             row = col = 0;  // where a terminal may leave it
             pendingWrap = false;
         } else if (final == 'b') {
@@ -206,10 +209,12 @@ class FakeTerminal {
             }
         }
     }
+    int rows_;
+    int cols_;
+    int top_ = 0;
+    int bottom_;
     std::vector<Shown> cells_;
     std::string last_;
-    int top_ = 0;
-    int bottom_ = kRows - 1;
     CellStyle style_;
     bool lineDrawing_ = false;
 };
@@ -235,12 +240,28 @@ Shown expected(CellWord cell, Palette palette, bool utf8, const TerminalCodes& c
 }
 
 void expectScreen(const FakeTerminal& t, const std::vector<CellWord>& cells, Palette palette,
-                  bool utf8, const TerminalCodes& codes, const std::string& when) {
+                  bool utf8, const TerminalCodes& codes, const std::string& when,
+                  int originX = kOriginX, int originY = kOriginY) {
+    // Beside the screen the terminal stays blank in its normal colours.
+    for (int r = 0; r < t.rows(); ++r) {
+        for (int c = 0; c < t.cols(); ++c) {
+            bool inside = r >= originY && r < originY + ScreenPainter::kHeight && c >= originX &&
+                          c < originX + ScreenPainter::kWidth;
+            const Shown& got = t.at(r, c);
+            if (!inside && (got.style != CellStyle{} || got.lineDrawing ||
+                            (got.text != "" && got.text != " "))) {
+                ADD_FAILURE() << when << ": terminal cell " << c << "," << r
+                              << " beside the screen shows '" << got.text << "' fg " << got.style.fg
+                              << " bg " << got.style.bg;
+                return;
+            }
+        }
+    }
     for (int i = 0; i < kCells; ++i) {
         int r = i / ScreenPainter::kWidth;
         int c = i % ScreenPainter::kWidth;
         Shown want = expected(cells[i], palette, utf8, codes);
-        const Shown& got = t.at(kOriginY + r, kOriginX + c);
+        const Shown& got = t.at(originY + r, originX + c);
         if (!(got == want)) {
             ADD_FAILURE() << when << ": cell " << c + 1 << "," << r + 1 << " shows '" << got.text
                           << "' fg " << got.style.fg << " bg " << got.style.bg << ", expected '"
@@ -347,6 +368,20 @@ TEST_F(ScreenPainterTest, ScrolledRowsAreMovedInTheTerminal) {
     bytes = paint();
     EXPECT_NE(bytes.find("\x1b[4;22r\x1b[4;1H\x1bM"), std::string::npos) << bytes.substr(0, 40);
     expectScreen(term, cells, Palette::Xterm256, true, codes, "after scrolling down");
+}
+
+TEST_F(ScreenPainterTest, ScrollingKeepsTheAttributesWhereNoMarginCanShowThem) {
+    painter.place(ScreenPainter::kHeight, ScreenPainter::kWidth, 0, 0);
+    for (int r = 3; r <= 21; ++r) write(8, r, std::string(64, static_cast<char>('A' + r)), 0x1E);
+    paint();
+    for (int r = 3; r <= 21; ++r)
+        write(8, r, std::string(64, static_cast<char>('A' + r + 1)), 0x1E);
+    std::string bytes = paint();
+    EXPECT_EQ(bytes.rfind("\x1b[3;21r\x1b[21;1H\n\x1b[1;25r", 0), 0u) << bytes.substr(0, 40);
+    for (int i = 0; i < kCells; ++i) {
+        Shown want = expected(cells[i], Palette::Xterm256, true, codes);
+        ASSERT_EQ(term.at(i / 80, i % 80), want) << "cell " << i;
+    }
 }
 
 TEST_F(ScreenPainterTest, NoScrollWhereTheRowsItWouldClearWereRight) {
@@ -462,12 +497,23 @@ TEST_F(ScreenPainterTest, ReleaseLeavesNormalAttributesAndTheCursorAsAsked) {
 
 TEST_F(ScreenPainterTest, RandomChangesAlwaysShowExactlyTheScreen) {
     std::mt19937 rng(1234);
-    for (bool utf8 : {true, false}) {
+    int scrolls = 0;
+    for (int geometry = 0; geometry < 4; ++geometry) {
+        bool utf8 = geometry % 2 == 0;
+        // The screen centred in a larger terminal, or filling one of its size.
+        bool exact = geometry >= 2;
+        int ox = exact ? 0 : kOriginX;
+        int oy = exact ? 0 : kOriginY;
         for (Palette palette : {Palette::Xterm256, Palette::Ansi8, Palette::Mono}) {
-            FakeTerminal fresh;
+            FakeTerminal fresh = exact ? FakeTerminal(ScreenPainter::kHeight, ScreenPainter::kWidth)
+                                       : FakeTerminal();
             term = fresh;
             painter.configure(codes, palette, utf8);
-            painter.place(kRows, kCols, kOriginX, kOriginY);
+            if (exact) {
+                painter.place(ScreenPainter::kHeight, ScreenPainter::kWidth, 0, 0);
+            } else {
+                painter.place(kRows, kCols, kOriginX, kOriginY);
+            }
             for (int round = 0; round < 60; ++round) {
                 if (rng() % 3 == 0) {
                     // A window's rows scrolled by a few, with the row it exposes filled.
@@ -492,13 +538,18 @@ TEST_F(ScreenPainterTest, RandomChangesAlwaysShowExactlyTheScreen) {
                     auto attr = static_cast<uint8_t>(rng() % 4 ? (rng() % 3 ? 0x1E : 0x13) : rng());
                     for (int i = at; i < at + run && i < kCells; ++i) cells[i] = makeCell(ch, attr);
                 }
-                paint(1 + static_cast<int>(rng() % 80), 1 + static_cast<int>(rng() % 25),
-                      rng() % 2);
-                expectScreen(term, cells, palette, utf8, codes, "round " + std::to_string(round));
+                std::string bytes = paint(1 + static_cast<int>(rng() % 80),
+                                          1 + static_cast<int>(rng() % 25), rng() % 2);
+                scrolls += bytes.find("r\x1b[") != std::string::npos;
+                expectScreen(
+                    term, cells, palette, utf8, codes,
+                    "geometry " + std::to_string(geometry) + " round " + std::to_string(round), ox,
+                    oy);
                 if (HasFailure()) return;
             }
         }
     }
+    EXPECT_GT(scrolls, 50) << "the changes should include scrolled windows";
 }
 
 }  // namespace
