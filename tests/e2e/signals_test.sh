@@ -42,6 +42,18 @@ for sig in TERM HUP INT QUIT SEGV BUS FPE ILL ABRT; do
     expect_killed_by "$sig" "SIG$sig in the lesson loop"
 done
 
+# While the screen scrolls line by line under a held key (the scrolling region narrowed).
+down="$(vt_key_sequence Down)"
+for pause in 0.05 0.15 0.3; do
+    start_at_topic
+    burst=""
+    for _ in $(seq 300); do burst+="$down"; done
+    tmx send-keys -t vt -l -- "$burst"
+    sleep "$pause"
+    kill -s TERM "$(vt_pid)"
+    expect_killed_by TERM "SIGTERM while scrolling"
+done
+
 # During the first glide, before the window is drawn.
 for sig in TERM INT HUP; do
     vt_start 90 27 -- "$VELLOR"

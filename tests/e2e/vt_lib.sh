@@ -370,7 +370,8 @@ vt_click() {
 }
 
 # The terminal is as the shell left it: the same tty settings (echo and canonical input back),
-# the main screen, no mouse reporting, the cursor shown, cursor keys in normal mode.
+# the main screen, no mouse reporting, the cursor shown, cursor keys and keypad in normal mode,
+# the whole screen as scrolling region, no origin or insert mode, lines wrapping.
 vt_expect_restored() {
     vt_wait_file "$VT_WORK/stty.after-a"
     cmp -s "$VT_WORK/stty.before" "$VT_WORK/stty.after" ||
@@ -383,6 +384,13 @@ vt_expect_restored() {
     [ "$(vt_flag mouse_button_flag)" = 0 ] || vt_fail "mouse reporting left on"
     [ "$(vt_flag cursor_flag)" = 1 ] || vt_fail "cursor left hidden"
     [ "$(vt_flag keypad_cursor_flag)" = 0 ] || vt_fail "cursor keys left in application mode"
+    [ "$(vt_flag keypad_flag)" = 0 ] || vt_fail "the keypad left in application mode"
+    [ "$(vt_flag scroll_region_upper) $(vt_flag scroll_region_lower)" = \
+        "0 $(($(vt_flag pane_height) - 1))" ] ||
+        vt_fail "scrolling region left at rows $(vt_flag scroll_region_upper)..$(vt_flag scroll_region_lower)"
+    [ "$(vt_flag origin_flag)" = 0 ] || vt_fail "origin mode left on"
+    [ "$(vt_flag insert_flag)" = 0 ] || vt_fail "insert mode left on"
+    [ "$(vt_flag wrap_flag)" = 1 ] || vt_fail "line wrapping left off"
     vt_wait_text "AFTER-RUN"
     # Without an alternate screen (vt100) the program's last screen stays, as on the real one.
     if tput -T"$VT_TERM" smcup >/dev/null 2>&1; then
