@@ -119,6 +119,8 @@ suspend_and_resume() {
     [ "$(vt_flag mouse_any_flag)" = 0 ] || vt_fail "$1: stopped with mouse reporting on"
     [ "$(vt_flag cursor_flag)" = 1 ] || vt_fail "$1: stopped with the cursor hidden"
     [[ "$(ps -o stat= -p "$(vt_pid)")" == T* ]] || vt_fail "$1: not stopped after SIGTSTP"
+    [ "$(vt_flag scroll_region_upper) $(vt_flag scroll_region_lower)" = \
+        "0 $(($(vt_flag pane_height) - 1))" ] || vt_fail "$1: stopped with a narrowed scrolling region"
     vt_keys Enter
     vt_wait_gone "SUSPENDED-$STOPS"
     [ "$(vt_flag alternate_on)" = 1 ] || vt_fail "$1: not back on the alternate screen"
@@ -168,6 +170,23 @@ tmx resize-window -t vt -x 90 -y 27
 sleep 0.2
 vt_settle
 vt_geometry
+# Stopped while the screen scrolls under a held key: the shell gets the whole screen, and once
+# continued the scrolling ends on a screen that equals a fresh drawing of it.
+burst=""
+for _ in $(seq 200); do burst+="$(vt_key_sequence Down)"; done
+tmx send-keys -t vt -l -- "$burst"
+sleep 0.1
+suspend_and_resume "while scrolling"
+vt_settle
+vt_dump > "$VT_WORK/kept"
+tmx resize-window -t vt -x 91 -y 27
+sleep 0.2
+tmx resize-window -t vt -x 90 -y 27
+sleep 0.2
+vt_settle
+vt_dump > "$VT_WORK/redrawn"
+vt_expect_same_dump "$VT_WORK/redrawn" "$VT_WORK/kept" "after a stop while scrolling"
+cp "$VT_WORK/kept" "$VT_WORK/before"
 vt_keys F10
 vt_wait_text "Quit?"
 vt_settle
