@@ -175,6 +175,10 @@ size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) c
 
 std::string ScreenPainter::cheapestMove(int row, int col) const {
     std::string best = codes_.moveTo ? codes_.moveTo(row, col) : std::string();
+    if (cursorKnown_ && cursorCol_ == col && codes_.moveToRow) {
+        std::string s = codes_.moveToRow(row);
+        if (!s.empty() && s.size() < best.size()) best = std::move(s);
+    }
     if (cursorKnown_ && cursorRow_ == row) {
         if (codes_.moveToColumn) {
             std::string s = codes_.moveToColumn(col);
@@ -316,13 +320,28 @@ bool ScreenPainter::showsNormalBlank(CellWord cell) const {
 
 // Writes a run of equal cells with the terminal's repeat code where that is shorter; returns
 // how many cells it wrote (0: none, write them one by one).
-int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* cells, int count) {
-    if (!codes_.repeat || count < 2) return 0;
+int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* cells, int count,
+                          bool lastOnRow) {
+    if (count < 2) return 0;
     bool drawing = false;
     const std::string& text = textOf(cells[0], drawing);
     if (drawing || text.size() != 1 || text[0] < 0x20 || text[0] > 0x7E) return 0;
-    if (codes_.lastCellScrolls && row == termRows_ - 1 && col + count >= termCols_) return 0;
-    std::string code = codes_.repeat(text[0], count);
+    // Normal blanks that end the row's changes can be erased: the cursor moves on to another
+    // row next anyway.
+    std::string code;
+    bool erase = false;
+    if (lastOnRow && codes_.eraseChars && showsNormalBlank(cells[0])) {
+        code = codes_.eraseChars(count);
+        erase = !code.empty();
+    }
+    if (codes_.repeat &&
+        !(codes_.lastCellScrolls && row == termRows_ - 1 && col + count >= termCols_)) {
+        std::string repeated = codes_.repeat(text[0], count);
+        if (!repeated.empty() && (code.empty() || repeated.size() < code.size())) {
+            code = std::move(repeated);
+            erase = false;
+        }
+    }
     if (code.empty() || code.size() >= static_cast<size_t>(count)) return 0;
     moveCursor(out, row, col);
     State after;
@@ -333,7 +352,7 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
         state_.lineDrawing = false;
     }
     out += code;
-    cursorCol_ = col + count;
+    cursorCol_ = erase ? col : col + count;
     if (cursorCol_ >= termCols_) cursorKnown_ = false;
     return count;
 }
@@ -366,7 +385,9 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
         while (c < kWidth) {
             int run = 1;
             while (c + run < kWidth && cells[base + c + run] == cells[base + c]) ++run;
-            int wrote = putRun(out, row, originX_ + c, cells + base + c, run);
+            int after = c + run;
+            while (after < kWidth && !changed(base + after)) ++after;
+            int wrote = putRun(out, row, originX_ + c, cells + base + c, run, after >= kWidth);
             if (wrote == 0) {
                 putCell(out, row, originX_ + c, cells[base + c]);
                 wrote = 1;

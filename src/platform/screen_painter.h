@@ -22,6 +22,7 @@ namespace vellor {
 struct TerminalCodes {
     std::function<std::string(int row, int col)> moveTo;
     std::function<std::string(int col)> moveToColumn;
+    std::function<std::string(int row)> moveToRow;
     std::function<std::string(int count)> moveRight;
     std::function<std::string(int color)> foreground;
     std::function<std::string(int color)> background;
@@ -31,6 +32,8 @@ struct TerminalCodes {
     std::string scrollBackward;  // at its top: they move down one
     // A printable ASCII character written count times (the character itself included).
     std::function<std::string(char ch, int count)> repeat;
+    // Blanks count cells from the cursor on, which stays where it is.
+    std::function<std::string(int count)> eraseChars;
     std::string reset;
     std::string bold;
     std::string blink;
@@ -84,7 +87,8 @@ class ScreenPainter {
     std::string transition(const State& from, const CellStyle& to, State& after) const;
     size_t cellCost(const State& from, CellWord cell, State& after) const;
     void putCell(std::string& out, int row, int col, CellWord cell);
-    int putRun(std::string& out, int row, int col, const CellWord* cells, int count);
+    int putRun(std::string& out, int row, int col, const CellWord* cells, int count,
+               bool lastOnRow);
     bool scrollIfWorthIt(std::string& out, const CellWord* cells);
     void moveCursor(std::string& out, int row, int col);
     std::string cheapestMove(int row, int col) const;

@@ -381,6 +381,12 @@ void TerminalConsole::setUpPainter() {
     std::string hpa = capability("hpa");
     if (!hpa.empty())
         codes.moveToColumn = [hpa](int col) { return withoutPadding(tiparm(hpa.c_str(), col)); };
+    std::string vpa = capability("vpa");
+    if (!vpa.empty())
+        codes.moveToRow = [vpa](int row) { return withoutPadding(tiparm(vpa.c_str(), row)); };
+    std::string ech = capability("ech");
+    if (!ech.empty())
+        codes.eraseChars = [ech](int count) { return withoutPadding(tiparm(ech.c_str(), count)); };
     std::string cuf = capability("cuf");
     std::string cuf1 = capability("cuf1");
     if (!cuf.empty() || !cuf1.empty()) {

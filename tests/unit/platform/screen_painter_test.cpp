@@ -22,6 +22,8 @@ TerminalCodes ecmaCodes() {
         return "\x1b[" + std::to_string(r + 1) + ";" + std::to_string(col + 1) + "H";
     };
     c.moveToColumn = [](int col) { return "\x1b[" + std::to_string(col + 1) + "G"; };
+    c.moveToRow = [](int row) { return "\x1b[" + std::to_string(row + 1) + "d"; };
+    c.eraseChars = [](int n) { return "\x1b[" + std::to_string(n) + "X"; };
     c.moveRight = [](int n) { return "\x1b[" + std::to_string(n) + "C"; };
     c.foreground = [](int n) { return "\x1b[38;5;" + std::to_string(n) + "m"; };
     c.background = [](int n) { return "\x1b[48;5;" + std::to_string(n) + "m"; };
@@ -155,6 +157,12 @@ class FakeTerminal {
         } else if (final == 'G') {
             col = p(0, 1) - 1;
             pendingWrap = false;
+        } else if (final == 'd') {
+            row = p(0, 1) - 1;
+            pendingWrap = false;
+        } else if (final == 'X') {
+            for (int k = 0; k < p(0, 1) && col + k < cols_; ++k)
+                cells_[row * cols_ + col + k] = Shown{" ", CellStyle{-1, style_.bg}};
         } else if (final == 'C') {
             col += p(0, 1);
             pendingWrap = false;
@@ -352,6 +360,18 @@ TEST_F(ScreenPainterTest, ARunOfEqualCellsIsSentWithTheRepeatCode) {
     expectScreen(term, cells, Palette::Xterm256, true, codes, "after the run");
 }
 
+TEST_F(ScreenPainterTest, NormalBlanksEndingARowAreErased) {
+    painter.configure(codes, Palette::Mono, true);
+    painter.place(kRows, kCols, kOriginX, kOriginY);
+    write(1, 3, std::string(30, 'x'), 0x07);
+    write(1, 4, std::string(30, 'y'), 0x07);
+    paint();
+    write(1, 3, std::string(30, ' '), 0x07);
+    write(1, 4, std::string(30, ' '), 0x07);
+    EXPECT_EQ(paint(), "\x1b[4d\x1b[80X\x1b[5d\x1b[80X") << "the rows' blanks are one run each";
+    expectScreen(term, cells, Palette::Mono, true, codes, "after erasing");
+}
+
 TEST_F(ScreenPainterTest, ScrolledRowsAreMovedInTheTerminal) {
     for (int r = 3; r <= 21; ++r) write(8, r, std::string(64, static_cast<char>('A' + r)), 0x1E);
     paint();
@@ -475,7 +495,7 @@ TEST_F(ScreenPainterTest, ModesAreResetBeforeMovingWhereMovingIsNotSafeInThem) {
     write(1, 1, "a", 0x70);
     write(1, 3, "b", 0x70);
     std::string bytes = paint();
-    EXPECT_EQ(bytes, "\x1b[2;6H\x1b[7ma\x1b(B\x1b[m\x1b[4;6H\x1b[7mb");
+    EXPECT_EQ(bytes, "\x1b[2d\x1b[7ma\x1b(B\x1b[m\x1b[4;6H\x1b[7mb");
 }
 
 TEST_F(ScreenPainterTest, ReleaseLeavesNormalAttributesAndTheCursorAsAsked) {
