@@ -119,6 +119,8 @@ for key in F8 F8 Tab Enter PgDn F7 F1 Enter F9 Down Down Tab Enter Esc Esc F8; d
     sleep 0.05
 done
 # The lessons may have ended on a bad topic, and a key sent then may have closed the notice.
+# Whatever moves (a glide to the closing notice) ends first.
+vt_settle 20
 if vt_running; then
     if ! tmx capture-pane -p -t vt | grep -q "Press any key"; then
         vt_keys F10

@@ -349,8 +349,9 @@ vt_keys() {
 
 # A press and release of a mouse button (0 left, 2 right) at a screen position, encoded as the
 # terminal would report it given the mode the program asked for (X10 bytes only reach column
-# and row 95; beyond, the SGR form stands in). VT_CLICK_GAP seconds pass between the two, so
-# that a slow program reads them apart.
+# and row 95; beyond, the SGR form stands in). VT_CLICK_GAP seconds (0.15) pass between the
+# two, as between a hand's press and release, so that a busy program reads them apart: the
+# program loses a click whose two reports it reads at once (mouse_burst_test.sh).
 vt_click() {
     local x=$(($1 + VT_OX)) y=$(($2 + VT_OY)) b="${3:-0}" press release
     if [ "$(vt_flag mouse_sgr_flag)" = 1 ] || [ "$x" -gt 95 ] || [ "$y" -gt 95 ]; then
@@ -364,7 +365,7 @@ vt_click() {
         printf -v release "\e[M$bytes"
     fi
     tmx send-keys -t vt -l -- "$press"
-    sleep "${VT_CLICK_GAP:-0}"
+    sleep "${VT_CLICK_GAP:-0.15}"
     tmx send-keys -t vt -l -- "$release"
     sleep 0.05
 }
