@@ -53,6 +53,8 @@ bool PtySession::start(const std::vector<std::string>& argv, const std::string& 
         unsetenv("COLUMNS");
         unsetenv("TMUX");
         unsetenv("STY");
+        // The 256-colour codes are what is measured, whatever the caller's terminal offers.
+        unsetenv("COLORTERM");
         for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
