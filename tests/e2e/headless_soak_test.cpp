@@ -29,6 +29,7 @@
 #include "app/program.h"
 #include "command/key_tables.h"
 #include "frame/frame_types.h"
+#include "fresh_state.h"
 #include "platform/crt.h"
 #include "platform/dos.h"
 #include "platform/headless_console.h"
@@ -260,15 +261,8 @@ class SoakConsole : public HeadlessConsole {
 
 void resetEverything() {
     resetAppForTests();
-    resetWindowGlobalsForTests();
-    resetFrameGlobalsForTests();
+    resetWindowLayersForTests();
     initCommandTables();
-    setConsole(nullptr);
-    resetCrtForTests();
-    resetMouseForTests();
-    resetDosForTests();
-    setMemoryBudget(std::nullopt);
-    setAllocationsAllowed(std::nullopt);
 }
 
 TEST(HeadlessSoak, RandomKeysAndClicksKeepTheTutorialWhole) {

@@ -28,6 +28,7 @@
 #include "command/command_codes.h"
 #include "command/key_tables.h"
 #include "frame/frame_types.h"
+#include "fresh_state.h"
 #include "help/helpfile_format.h"
 #include "platform/console.h"
 #include "platform/crt.h"
@@ -153,15 +154,8 @@ class TutorialTest : public ::testing::Test {
 
     static void resetEverything() {
         resetAppForTests();
-        resetWindowGlobalsForTests();
-        resetFrameGlobalsForTests();
+        resetWindowLayersForTests();
         initCommandTables();
-        setConsole(nullptr);
-        resetCrtForTests();
-        resetMouseForTests();
-        resetDosForTests();
-        setMemoryBudget(std::nullopt);
-        setAllocationsAllowed(std::nullopt);
     }
 
     // Runs the program with the script given so far. True when it ended; false when it stopped

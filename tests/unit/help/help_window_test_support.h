@@ -14,6 +14,7 @@
 #include "command/command_codes.h"
 #include "command/key_tables.h"
 #include "frame/frame_types.h"
+#include "fresh_state.h"
 #include "help/scrolling_help_window.h"
 #include "pick/pick_snaking.h"
 #include "platform/console.h"
@@ -55,14 +56,7 @@ class HelpWindowTest : public ::testing::Test {
     ScrollingHelpWindow w;
 
     void SetUp() override {
-        setConsole(nullptr);
-        resetCrtForTests();
-        resetMouseForTests();
-        resetFrameGlobalsForTests();
-        resetWindowGlobalsForTests();
-        setMemoryBudget(std::nullopt);
-        setAllocationsAllowed(std::nullopt);
-        initStatus = 0;
+        resetWindowLayersForTests();
         setConsole(&console_);
         initMouse();
         initCommandTables();

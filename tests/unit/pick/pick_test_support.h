@@ -16,6 +16,7 @@
 #include "command/command_codes.h"
 #include "command/key_tables.h"
 #include "frame/frame_types.h"
+#include "fresh_state.h"
 #include "pick/pick_list.h"
 #include "pick/pick_snaking.h"
 #include "platform/colorset.h"
@@ -150,14 +151,7 @@ class PickTest : public ::testing::Test {
     PickList pick_;
 
     void SetUp() override {
-        setConsole(nullptr);
-        resetCrtForTests();
-        resetMouseForTests();
-        resetFrameGlobalsForTests();
-        resetWindowGlobalsForTests();
-        setMemoryBudget(std::nullopt);
-        setAllocationsAllowed(std::nullopt);
-        initStatus = 0;
+        resetWindowLayersForTests();
         setConsole(&console_);
         initMouse();
         initCommandTables();

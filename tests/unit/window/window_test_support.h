@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/frame_types.h"
+#include "fresh_state.h"
 #include "platform/colorset.h"
 #include "platform/console.h"
 #include "platform/crt.h"
@@ -85,14 +86,7 @@ class WindowTest : public ::testing::Test {
     HeadlessConsole console_{true, true};
 
     void SetUp() override {
-        setConsole(nullptr);
-        resetCrtForTests();
-        resetMouseForTests();
-        resetFrameGlobalsForTests();
-        resetWindowGlobalsForTests();
-        setMemoryBudget(std::nullopt);
-        setAllocationsAllowed(std::nullopt);
-        initStatus = 0;
+        resetWindowLayersForTests();
         setConsole(&console_);
         initMouse();
         paintBackground();
