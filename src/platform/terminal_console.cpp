@@ -196,6 +196,9 @@ class TerminalConsole : public Console {
     bool cursorVisible_ = false;
     std::unordered_map<int, uint16_t> extendedKeys_;
     uint8_t held_ = 0;
+    // A click whose press and release were read together: its release, delivered next.
+    bool releasePending_ = false;
+    InputEvent pendingRelease_;
 };
 
 void restoreForSignal() {
@@ -578,7 +581,19 @@ bool TerminalConsole::mouseEvent(int button, bool press, int termX, int termY, I
         held_ |= bit;
         ev.kind = InputEvent::MousePress;
     } else {
-        if (held_ == 0) return false;
+        if (held_ == 0) {
+            // A quick click can reach curses in one read, and then only its release is reported.
+            if (!inside || bit == 0) return false;
+            ev.kind = InputEvent::MousePress;
+            ev.col = col;
+            ev.row = row;
+            ev.buttons = bit;
+            pendingRelease_ = ev;
+            pendingRelease_.kind = InputEvent::MouseRelease;
+            pendingRelease_.buttons = 0;
+            releasePending_ = true;
+            return true;
+        }
         // Released buttons that were never seen pressed, or an anonymous release: all up.
         if (bit != 0 && (held_ & bit)) {
             held_ &= static_cast<uint8_t>(~bit);
@@ -605,6 +620,24 @@ bool TerminalConsole::mouseFromCurses(InputEvent& ev) {
         {BUTTON1_PRESSED, 0, true},   {BUTTON2_PRESSED, 1, true},   {BUTTON3_PRESSED, 2, true},
         {BUTTON1_RELEASED, 0, false}, {BUTTON2_RELEASED, 1, false}, {BUTTON3_RELEASED, 2, false},
     };
+    // A press and its release read together may come as one report: a click.
+    static constexpr struct {
+        mmask_t pressed, released, clicked;
+        int button;
+    } whole[] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, 0},
+                 {BUTTON2_PRESSED, BUTTON2_RELEASED, BUTTON2_CLICKED, 1},
+                 {BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, 2}};
+    for (const auto& w : whole) {
+        const bool both = (me.bstate & w.pressed) && (me.bstate & w.released);
+        if (!both && !(me.bstate & w.clicked)) continue;
+        if (!mouseEvent(w.button, true, me.x, me.y, ev)) return false;
+        InputEvent release;
+        if (mouseEvent(w.button, false, me.x, me.y, release)) {
+            pendingRelease_ = release;
+            releasePending_ = true;
+        }
+        return true;
+    }
     for (const Flag& f : flags)
         if (me.bstate & f.mask) return mouseEvent(f.button, f.press, me.x, me.y, ev);
     return false;
@@ -676,6 +709,10 @@ bool TerminalConsole::readEscape(InputEvent& ev) {
 InputEvent TerminalConsole::waitEvent(int timeoutMs) {
     InputEvent ev;
     if (!active_) return ev;
+    if (releasePending_) {
+        releasePending_ = false;
+        return pendingRelease_;
+    }
     uint64_t deadline = timeoutMs < 0 ? 0 : nowMs() + static_cast<uint64_t>(timeoutMs);
     for (;;) {
         if (resumed) {

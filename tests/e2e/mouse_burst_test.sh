@@ -2,8 +2,7 @@
 # A click whose press and release reach the program in one read (a quick click while the
 # program is busy, a slow connection, a terminal that writes both reports at once) counts as
 # a click: on " F1 = Index " it opens the index, under xterm's and under screen's mouse reports.
-# Not yet part of the suite in CMakeLists.txt: such a click is lost today (curses hands over
-# only the release, which the terminal console drops because it saw no press), so this fails.
+# Curses hands over only the release of such a pair; the console makes it a whole click.
 set -euo pipefail
 VELLOR="$1"
 CELLGRID="$2"
