@@ -17,6 +17,7 @@
 #include "command/key_tables.h"
 #include "frame/frame_types.h"
 #include "fresh_state.h"
+#include "key_words.h"
 #include "pick/pick_list.h"
 #include "pick/pick_snaking.h"
 #include "platform/colorset.h"
@@ -240,32 +241,5 @@ class PickTest : public ::testing::Test {
         EXPECT_EQ(s.col, col);
     }
 };
-
-// Key words of a US PC keyboard.
-inline constexpr uint16_t KEY_ESC = 0x011B;
-inline constexpr uint16_t KEY_ENTER = 0x1C0D;
-inline constexpr uint16_t KEY_SPACE = 0x3920;
-inline constexpr uint16_t KEY_PLUS = 0x0D2B;
-inline constexpr uint16_t KEY_MINUS = 0x0C2D;
-inline constexpr uint16_t KEY_UP = 0x4800;
-inline constexpr uint16_t KEY_DOWN = 0x5000;
-inline constexpr uint16_t KEY_LEFT = 0x4B00;
-inline constexpr uint16_t KEY_RIGHT = 0x4D00;
-inline constexpr uint16_t KEY_PGUP = 0x4900;
-inline constexpr uint16_t KEY_PGDN = 0x5100;
-inline constexpr uint16_t KEY_HOME = 0x4700;
-inline constexpr uint16_t KEY_END = 0x4F00;
-inline constexpr uint16_t KEY_INS = 0x5200;
-inline constexpr uint16_t KEY_DEL = 0x5300;
-inline constexpr uint16_t KEY_F1 = 0x3B00;
-inline constexpr uint16_t KEY_F2 = 0x3C00;
-inline constexpr uint16_t KEY_F3 = 0x3D00;
-inline constexpr uint16_t KEY_F7 = 0x4100;
-inline constexpr uint16_t KEY_F8 = 0x4200;
-inline constexpr uint16_t KEY_A = 0x1E61;
-inline constexpr uint16_t KEY_CTRL_K = 0x250B;
-inline constexpr uint16_t KEY_CTRL_B = 0x3002;
-inline constexpr uint16_t KEY_CTRL_H = 0x2308;
-inline constexpr uint16_t KEY_CTRL_J = 0x240A;
 
 }  // namespace vellor::testing
