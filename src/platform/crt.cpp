@@ -78,15 +78,31 @@ bool inBuffer(long index) {
     return virtualSegment != nullptr && index >= 0 && static_cast<size_t>(index) < bufferCells();
 }
 
+uint64_t physicalStores = 0;
+
+// Every service stores through here: a cell that already holds the value is left alone, so a
+// redraw costs the screen (and whoever watches it) only the cells that really change.
+inline void store(CellWord* cell, CellWord value) {
+    if (*cell == value) return;
+    *cell = value;
+    if (virtualSegment == videoSegment) ++physicalStores;
+}
+
+void storePhysical(size_t index, CellWord value) {
+    if (physical[index] == value) return;
+    physical[index] = value;
+    ++physicalStores;
+}
+
 // Scrolls rows top..bottom of columns left..right of the physical screen up by one line.
 void scrollUp(int left, int top, int right, int bottom) {
     for (int row = top; row < bottom; ++row) {
         for (int col = left; col <= right; ++col) {
-            physical[(row - 1) * kColumns + col - 1] = physical[row * kColumns + col - 1];
+            storePhysical((row - 1) * kColumns + col - 1, physical[row * kColumns + col - 1]);
         }
     }
     for (int col = left; col <= right; ++col)
-        physical[(bottom - 1) * kColumns + col - 1] = makeCell(' ', textAttr);
+        storePhysical((bottom - 1) * kColumns + col - 1, makeCell(' ', textAttr));
 }
 
 void newLine() {
@@ -135,7 +151,7 @@ CellWord* cellAt(int row, int col) {
 void fastWrite(const std::string& st, int row, int col, uint8_t attr) {
     long at = linear(row, col);
     for (size_t i = 0; i < st.size(); ++i, ++at)
-        if (inBuffer(at)) virtualSegment[at] = makeCell(static_cast<uint8_t>(st[i]), attr);
+        if (inBuffer(at)) store(&virtualSegment[at], makeCell(static_cast<uint8_t>(st[i]), attr));
 }
 
 void fastWriteAttr(const std::string& st, int row, int col, const std::string& attrs) {
@@ -144,7 +160,7 @@ void fastWriteAttr(const std::string& st, int row, int col, const std::string& a
         if (!inBuffer(at)) continue;
         uint8_t attr =
             i < attrs.size() ? static_cast<uint8_t>(attrs[i]) : cellAttr(virtualSegment[at]);
-        virtualSegment[at] = makeCell(static_cast<uint8_t>(st[i]), attr);
+        store(&virtualSegment[at], makeCell(static_cast<uint8_t>(st[i]), attr));
     }
 }
 
@@ -152,28 +168,28 @@ void fastText(const std::string& st, int row, int col) {
     long at = linear(row, col);
     for (size_t i = 0; i < st.size(); ++i, ++at)
         if (inBuffer(at))
-            virtualSegment[at] =
-                makeCell(static_cast<uint8_t>(st[i]), cellAttr(virtualSegment[at]));
+            store(&virtualSegment[at],
+                  makeCell(static_cast<uint8_t>(st[i]), cellAttr(virtualSegment[at])));
 }
 
 void fastVert(const std::string& st, int row, int col, uint8_t attr) {
     if (col < 1 || col > virtualWidth) return;
     for (size_t i = 0; i < st.size(); ++i) {
         long at = linear(row + static_cast<int>(i), col);
-        if (inBuffer(at)) virtualSegment[at] = makeCell(static_cast<uint8_t>(st[i]), attr);
+        if (inBuffer(at)) store(&virtualSegment[at], makeCell(static_cast<uint8_t>(st[i]), attr));
     }
 }
 
 void fastFill(int number, char ch, int row, int col, uint8_t attr) {
     long at = linear(row, col);
     for (int i = 0; i < number; ++i, ++at)
-        if (inBuffer(at)) virtualSegment[at] = makeCell(static_cast<uint8_t>(ch), attr);
+        if (inBuffer(at)) store(&virtualSegment[at], makeCell(static_cast<uint8_t>(ch), attr));
 }
 
 void changeAttribute(int number, int row, int col, uint8_t attr) {
     long at = linear(row, col);
     for (int i = 0; i < number; ++i, ++at)
-        if (inBuffer(at)) virtualSegment[at] = makeCell(cellChar(virtualSegment[at]), attr);
+        if (inBuffer(at)) store(&virtualSegment[at], makeCell(cellChar(virtualSegment[at]), attr));
 }
 
 void flexWrite(const std::string& st, int row, int col, const uint8_t attrs[4]) {
@@ -185,7 +201,7 @@ void flexWrite(const std::string& st, int row, int col, const uint8_t attrs[4]) 
             current = (current == ch) ? 0 : ch;
             continue;
         }
-        if (inBuffer(at)) virtualSegment[at] = makeCell(ch, attrs[current]);
+        if (inBuffer(at)) store(&virtualSegment[at], makeCell(ch, attrs[current]));
         ++at;
     }
 }
@@ -216,8 +232,58 @@ void readAttribute(int number, int row, int col, std::string& attrs) {
 }
 
 void moveScreen(const CellWord* source, CellWord* dest, size_t words) {
-    if (words == 0 || !source || !dest) return;
-    std::memmove(dest, source, words * sizeof(CellWord));
+    if (words == 0 || !source || !dest || source == dest) return;
+    const CellWord* screenEnd = videoSegment + physical.size();
+    if (dest + words <= videoSegment || dest >= screenEnd) {
+        std::memmove(dest, source, words * sizeof(CellWord));
+        return;
+    }
+    // Onto the physical screen: cell by cell, in the direction that is safe for overlap.
+    auto copy = [&](size_t i) {
+        if (dest[i] == source[i]) return;
+        dest[i] = source[i];
+        if (dest + i >= videoSegment && dest + i < screenEnd) ++physicalStores;
+    };
+    if (dest < source) {
+        for (size_t i = 0; i < words; ++i) copy(i);
+    } else {
+        for (size_t i = words; i-- > 0;) copy(i);
+    }
+}
+
+namespace {
+std::vector<CellWord> composition;
+bool composing = false;
+}  // namespace
+
+ComposedDraw::ComposedDraw() {
+    if (composing || virtualSegment != videoSegment || !videoSegment) return;
+    composition.assign(physical.begin(), physical.end());
+    virtualSegment = composition.data();
+    composing = true;
+    active_ = true;
+}
+
+ComposedDraw::~ComposedDraw() {
+    if (!active_) return;
+    virtualSegment = videoSegment;
+    composing = false;
+    for (size_t i = 0; i < physical.size(); ++i) store(&physical[i], composition[i]);
+}
+
+bool outputReachesScreen() {
+    return virtualSegment != nullptr && (virtualSegment == videoSegment || composing);
+}
+
+bool setCell(int row, int col, CellWord value) {
+    CellWord* cell = cellAt(row, col);
+    if (!cell) return false;
+    store(cell, value);
+    return true;
+}
+
+uint64_t screenCellsStored() {
+    return physicalStores;
 }
 
 // --- Console window and standard text output ------------------------------------------------
@@ -249,14 +315,14 @@ int whereY() {
 void clrScr() {
     for (int row = winTop(); row <= winBottom(); ++row)
         for (int col = winLeft(); col <= winRight(); ++col)
-            physical[(row - 1) * kColumns + col - 1] = makeCell(' ', textAttr);
+            storePhysical((row - 1) * kColumns + col - 1, makeCell(' ', textAttr));
     cursorCol = winLeft();
     cursorRow = winTop();
 }
 
 void clrEol() {
     for (int col = cursorCol; col <= winRight(); ++col)
-        physical[(cursorRow - 1) * kColumns + col - 1] = makeCell(' ', textAttr);
+        storePhysical((cursorRow - 1) * kColumns + col - 1, makeCell(' ', textAttr));
 }
 
 void textColor(uint8_t c) {
@@ -285,7 +351,7 @@ void writeText(const std::string& s) {
                 terminalBell();
                 break;
             default:
-                physical[(cursorRow - 1) * kColumns + cursorCol - 1] = makeCell(ch, textAttr);
+                storePhysical((cursorRow - 1) * kColumns + cursorCol - 1, makeCell(ch, textAttr));
                 if (cursorCol < winRight()) {
                     ++cursorCol;
                 } else {
@@ -492,6 +558,8 @@ void terminalBell() {
 
 void resetCrtForTests() {
     std::fill(physical.begin(), physical.end(), kBlank);
+    composing = false;
+    composition.clear();
     videoSegment = physical.data();
     virtualSegment = physical.data();
     virtualWidth = kColumns;

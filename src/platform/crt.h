@@ -13,8 +13,12 @@ using CellWord = uint16_t;
 inline constexpr CellWord makeCell(uint8_t ch, uint8_t attr) {
     return static_cast<CellWord>(ch | (attr << 8));
 }
-inline constexpr uint8_t cellChar(CellWord c) { return static_cast<uint8_t>(c & 0xFF); }
-inline constexpr uint8_t cellAttr(CellWord c) { return static_cast<uint8_t>(c >> 8); }
+inline constexpr uint8_t cellChar(CellWord c) {
+    return static_cast<uint8_t>(c & 0xFF);
+}
+inline constexpr uint8_t cellAttr(CellWord c) {
+    return static_cast<uint8_t>(c >> 8);
+}
 
 // Text modes.
 inline constexpr int BW40 = 0;
@@ -39,9 +43,9 @@ extern CellWord* virtualSegment;
 extern int virtualWidth;
 extern int virtualHeight;
 
-extern int screenWidth;   // SCREENWIDTH: columns of the current mode
-extern int screenHeight;  // SCREENHEIGHT: rows of the current mode
-int currentWidth();       // CURRENTWIDTH: same as screenWidth
+extern int screenWidth;       // SCREENWIDTH: columns of the current mode
+extern int screenHeight;      // SCREENHEIGHT: rows of the current mode
+int currentWidth();           // CURRENTWIDTH: same as screenWidth
 extern uint16_t currentMode;  // CURRENTMODE (low byte mode number)
 extern uint16_t lastMode;     // LASTMODE: high byte non-zero while the 8x8 font is on
 extern uint8_t whichHerc;     // WHICHHERC
@@ -69,6 +73,28 @@ void readAttribute(int number, int row, int col, std::string& attrs);
 void moveScreen(const CellWord* source, CellWord* dest, size_t words);
 // Cell at an absolute 1-based position of virtualSegment (nullptr when outside).
 CellWord* cellAt(int row, int col);
+// Stores one cell at an absolute 1-based position of virtualSegment; false when outside.
+bool setCell(int row, int col, CellWord value);
+// The services above store only cells whose value changes. This counts those stores on the
+// physical screen since the program started: the screen's real work, whatever was redrawn.
+uint64_t screenCellsStored();
+
+// Output goes to the physical screen, directly or through a ComposedDraw.
+bool outputReachesScreen();
+
+// While one lives, drawing meant for the physical screen is composed on a copy of it, which
+// reaches the screen when it ends: a cell painted over in layers (an edge, then the header
+// on it) is stored once. Nested ones, and drawing into a virtual screen, go on as they are.
+class ComposedDraw {
+  public:
+    ComposedDraw();
+    ~ComposedDraw();
+    ComposedDraw(const ComposedDraw&) = delete;
+    ComposedDraw& operator=(const ComposedDraw&) = delete;
+
+  private:
+    bool active_ = false;
+};
 
 // --- Console window, text output, cursor ----------------------------------------------------
 void window(int x1, int y1, int x2, int y2);

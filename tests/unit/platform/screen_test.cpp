@@ -122,6 +122,83 @@ TEST_F(ScreenTest, WritesFollowTheVirtualSegment) {
     virtualHeight = 25;
 }
 
+TEST_F(ScreenTest, OnlyCellsThatChangeAreStoredOnTheScreen) {
+    uint64_t before = screenCellsStored();
+    fastWrite("abcd", 3, 5, 0x1E);
+    EXPECT_EQ(screenCellsStored() - before, 4u);
+    before = screenCellsStored();
+    fastWrite("abXd", 3, 5, 0x1E);   // one character differs
+    fastFill(3, ' ', 3, 20, 0x07);   // already blank in that attribute
+    changeAttribute(2, 3, 5, 0x1E);  // same attribute
+    EXPECT_EQ(screenCellsStored() - before, 1u);
+    EXPECT_EQ(at(3, 7), makeCell('X', 0x1E));
+
+    // A row moved onto the next one: only the cells that differ are stored, the copy is whole.
+    fastWrite("abcd", 4, 5, 0x1E);
+    before = screenCellsStored();
+    moveScreen(cellAt(3, 1), cellAt(4, 1), 80);
+    EXPECT_EQ(screenCellsStored() - before, 1u);
+    EXPECT_EQ(at(4, 7), makeCell('X', 0x1E));
+    // Overlapping moves along the screen stay correct while cells are skipped.
+    moveScreen(cellAt(4, 5), cellAt(4, 6), 4);
+    EXPECT_EQ(at(4, 6), makeCell('a', 0x1E));
+    EXPECT_EQ(at(4, 9), makeCell('d', 0x1E));
+
+    // Output into a virtual screen is not the screen's work.
+    std::vector<CellWord> virt(10 * 3, makeCell(' ', 0));
+    virtualSegment = virt.data();
+    virtualWidth = 10;
+    virtualHeight = 3;
+    before = screenCellsStored();
+    fastWrite("abc", 1, 1, 0x1E);
+    EXPECT_EQ(screenCellsStored(), before);
+    EXPECT_EQ(virt[0], makeCell('a', 0x1E));
+    virtualSegment = videoSegment;
+    virtualWidth = 80;
+    virtualHeight = 25;
+}
+
+TEST_F(ScreenTest, AComposedDrawReachesTheScreenOnceWhenItEnds) {
+    fastWrite("old title", 2, 10, 0x30);
+    const uint64_t before = screenCellsStored();
+    {
+        ComposedDraw layers;
+        EXPECT_TRUE(outputReachesScreen());
+        fastFill(20, '=', 2, 5, 0x1F);                         // the edge
+        fastWrite(" New ", 2, 10, 0x70);                       // the header over it
+        EXPECT_EQ(at(2, 10), makeCell(' ', 0x70));             // drawing reads what it composed
+        EXPECT_EQ(videoSegment[80 + 9], makeCell('o', 0x30));  // the screen still shows the old
+        {
+            ComposedDraw nested;  // part of the same composition
+            fastWrite("!", 2, 24, 0x1F);
+        }
+        EXPECT_EQ(videoSegment[80 + 23], makeCell(' ', 0x07));
+    }
+    EXPECT_EQ(videoSegment[80 + 9], makeCell(' ', 0x70));
+    EXPECT_EQ(videoSegment[80 + 10], makeCell('N', 0x70));
+    EXPECT_EQ(videoSegment[80 + 4], makeCell('=', 0x1F));
+    EXPECT_EQ(videoSegment[80 + 23], makeCell('!', 0x1F));
+    EXPECT_EQ(virtualSegment, videoSegment);
+    // Each of the 20 cells is stored once, whatever was painted over it.
+    EXPECT_EQ(screenCellsStored() - before, 20u);
+
+    // Drawing into a virtual screen is left alone.
+    std::vector<CellWord> virt(10 * 3, makeCell(' ', 0));
+    virtualSegment = virt.data();
+    virtualWidth = 10;
+    virtualHeight = 3;
+    {
+        ComposedDraw layers;
+        EXPECT_EQ(virtualSegment, virt.data());
+        EXPECT_FALSE(outputReachesScreen());
+        fastWrite("v", 1, 1, 0x1E);
+    }
+    EXPECT_EQ(virt[0], makeCell('v', 0x1E));
+    virtualSegment = videoSegment;
+    virtualWidth = 80;
+    virtualHeight = 25;
+}
+
 TEST_F(ScreenTest, WindowClrScrAndTextOutputScrollInsideTheWindow) {
     fastFill(80 * 25, '#', 1, 1, 0x07);
     window(11, 6, 20, 8);
