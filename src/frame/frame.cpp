@@ -146,12 +146,14 @@ void Frame::drawBorder() {
 }
 
 void Frame::updateFrame() {
+    ComposedDraw layers;
     drawBorder();
     drawHeaders();
     drawScrollBars();
 }
 
 void Frame::draw() {
+    ComposedDraw layers;
     updateFrame();
     drawShadows();
 }

@@ -7,6 +7,7 @@
 #include "command/command_codes.h"
 #include "command/key_tables.h"
 #include "pick/pick_snaking.h"
+#include "platform/crt.h"
 #include "platform/dos.h"
 #include "platform/errorcodes.h"
 
@@ -220,6 +221,7 @@ void AbstractHelpWindow::hwSetHelpMode(bool on) {
         if (on) {
             hwFlags |= HWMODECHANGEPENDING;
         } else {
+            ComposedDraw once;
             hwFrame.eraseShadows();
             wFrame.draw();
         }

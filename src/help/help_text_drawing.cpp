@@ -23,7 +23,7 @@ class MouseHidden {
 }  // namespace
 
 void HelpTextView::putCell(int x, int y, uint8_t ch, uint8_t attr) {
-    if (CellWord* cell = cellAt(y, x)) *cell = makeCell(ch, attr);
+    setCell(y, x, makeCell(ch, attr));
     ++cellsWritten_;
 }
 
@@ -114,14 +114,19 @@ void HelpTextView::shUpdateHelpAsNeeded() {
     if (shCurCol != shPrvCol) {
         viewRedraw();
         shPrvCol = shCurCol;
-    } else if (shVertScr > 0) {
-        viewScrollRows(1);
-        ShLineRec line = shLast;
-        shDrawLine(viewArea().height(), line);
-    } else if (shVertScr < 0) {
-        viewScrollRows(-1);
-        ShLineRec line = shFirst;
-        shDrawLine(1, line);
+    } else if (shVertScr != 0) {
+        // The window blanks the row that scrolls in; the line drawn there reaches the screen
+        // in the same stroke, so the screen does not store the blank first.
+        ComposedDraw scroll;
+        if (shVertScr > 0) {
+            viewScrollRows(1);
+            ShLineRec line = shLast;
+            shDrawLine(viewArea().height(), line);
+        } else {
+            viewScrollRows(-1);
+            ShLineRec line = shFirst;
+            shDrawLine(1, line);
+        }
     }
     shVertScr = 0;
 }

@@ -97,7 +97,7 @@ class HelpTextView {
     // Carries out a pending one-line scroll or horizontal change with as little drawing as
     // possible.
     void shUpdateHelpAsNeeded();
-    // Cells written by the text drawing since the last reset (for tests and benchmarks).
+    // Cells the text drawing drew since the last reset, changed or not (tests, benchmarks).
     size_t cellsWritten() const { return cellsWritten_; }
     void resetCellsWritten() { cellsWritten_ = 0; }
 

@@ -3,6 +3,7 @@
 
 #include "command/command_codes.h"
 #include "help/scrolling_help_window.h"
+#include "platform/crt.h"
 #include "platform/errorcodes.h"
 #include "platform/mouse.h"
 
@@ -172,6 +173,7 @@ void ScrollingHelpWindow::hwShowTopTopic() {
             }
             updateMoreHeader();
             if ((hwFlags & HWMODECHANGEPENDING) != 0) {
+                ComposedDraw once;
                 hwFrame.eraseShadows();
                 wFrame.draw();
                 hwFlags &= ~HWMODECHANGEPENDING;

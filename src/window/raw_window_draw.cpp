@@ -2,6 +2,7 @@
 // (Crt window, text attribute, cursor, mouse) saved and re-established around it.
 #include <algorithm>
 
+#include "platform/crt.h"
 #include "platform/errorcodes.h"
 #include "platform/mouse.h"
 #include "window/raw_window.h"
@@ -50,6 +51,7 @@ void RawWindow::rwDraw() {
             c->rwSaveWindowState();
             c->rwSaveContents();
             if ((c->wFlags & WALTFRAME) != 0) {
+                ComposedDraw once;
                 c->wFrame.eraseShadows();
                 c->markNotCurrent();
                 c->aFrame.draw();
@@ -84,6 +86,7 @@ void RawWindow::rwDraw() {
         }
         wFrame.draw();
     } else if ((wFlags & WALTFRAME) != 0) {
+        ComposedDraw once;
         aFrame.eraseShadows();
         wFrame.draw();
     }
@@ -132,6 +135,7 @@ void RawWindow::rwErase() {
     if (currentWindow != nullptr) {
         RawWindow* c = currentWindow;
         if ((c->wFlags & WALTFRAME) != 0) {
+            ComposedDraw once;
             c->aFrame.eraseShadows();
             c->wFrame.draw();
         }
