@@ -79,6 +79,7 @@ const std::vector<Step> kIndexSteps = {
 struct Figures {
     uint64_t changed = 0;
     uint64_t written = 0;
+    uint64_t requested = 0;
     uint64_t presented = 0;
     int times = 0;
 };
@@ -208,20 +209,24 @@ void printHeadlessFigures(std::ostream& out, const std::string& helpFileDir, int
             if (f.times == 0) order.push_back(s.label);
             f.changed += c.cellsChanged;
             f.written += c.cellsWritten;
+            f.requested += c.cellsRequested;
             f.presented += c.cellsPresented;
             ++f.times;
         }
         for (const std::string& label : order) {
             const Figures& f = byLabel[label];
-            std::snprintf(line, sizeof line, "%-6s %-32s %8.0f %8.0f %10.0f  %s\n", mode,
+            std::snprintf(line, sizeof line, "%-6s %-32s %8.0f %8.0f %10.0f %10.0f  %s\n", mode,
                           label.c_str(), static_cast<double>(f.changed) / f.times,
                           static_cast<double>(f.written) / f.times,
+                          static_cast<double>(f.requested) / f.times,
                           static_cast<double>(f.presented) / f.times, verdict(f).c_str());
             out << line;
         }
     };
     out << "\nCells per keystroke (written within 10% of changed: ok; more: over)\n";
-    out << "mode   command                           changed  written  presented\n";
+    out << "(written: cells whose stored value changed; requested: cells the program asked to "
+           "draw)\n";
+    out << "mode   command                           changed  written  requested  presented\n";
     walk("help", kHelpSteps);
     walk("index", kIndexSteps);
 

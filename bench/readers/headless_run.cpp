@@ -57,7 +57,7 @@ uint64_t nowNs(clockid_t clock) {
     return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);
 }
 
-uint64_t allCellsWritten() {
+uint64_t allCellsRequested() {
     return screenCellsWritten() + static_cast<uint64_t>(helpWindow.cellsWritten());
 }
 
@@ -98,7 +98,8 @@ bool HeadlessRun::start(const std::string& helpFileDir) {
 bool HeadlessRun::key(uint16_t keyWord, KeyCost* cost) {
     if (!headless || programEnded) return false;
     const std::vector<CellWord> before = screenNow();
-    const uint64_t written0 = allCellsWritten();
+    const uint64_t written0 = screenCellsStored();
+    const uint64_t requested0 = allCellsRequested();
     const uint64_t presented0 = headless->cellsPresented();
     const int presentations0 = headless->presentations();
     const uint64_t text0 = helpWindow.cellsWritten();
@@ -115,7 +116,8 @@ bool HeadlessRun::key(uint16_t keyWord, KeyCost* cost) {
         for (size_t i = 0; i < after.size() && i < before.size(); ++i) {
             if (after[i] != before[i]) ++cost->cellsChanged;
         }
-        cost->cellsWritten = allCellsWritten() - written0;
+        cost->cellsWritten = screenCellsStored() - written0;
+        cost->cellsRequested = allCellsRequested() - requested0;
         cost->cellsPresented = headless->cellsPresented() - presented0;
         cost->presentations = headless->presentations() - presentations0;
         cost->helpTextCells = helpWindow.cellsWritten() - text0;

@@ -15,10 +15,11 @@ namespace vellor::bench {
 struct KeyCost {
     uint64_t cpuNs = 0;           // CPU time of the program from the key to its next wait
     uint64_t cellsChanged = 0;    // cells whose character or attribute differ afterwards
-    uint64_t cellsWritten = 0;    // cells the program wrote to the physical screen
+    uint64_t cellsWritten = 0;    // cells of the physical screen whose stored value changed
+    uint64_t cellsRequested = 0;  // cells the program asked the screen services to draw
     uint64_t cellsPresented = 0;  // cells handed to the console (changed since its last frame)
     int presentations = 0;
-    // cellsWritten split: the help text view's own cells, then each screen service's.
+    // cellsRequested split: the help text view's own cells, then each screen service's.
     uint64_t helpTextCells = 0;
     uint64_t serviceCells[8] = {};
 };

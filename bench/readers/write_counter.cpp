@@ -33,7 +33,7 @@ void trace(uint64_t cells) {
 }
 
 bool toPhysicalScreen() {
-    return virtualSegment == videoSegment;
+    return outputReachesScreen();
 }
 
 void add(ScreenService s, long cells) {
@@ -199,9 +199,10 @@ void WRAP(_ZN6vellor9flexWriteERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESa
 // screen (scrolling inside a window, restoring what a window covered).
 [[gnu::weak]] void REAL(_ZN6vellor10moveScreenEPKtPtm)(const CellWord*, CellWord*, size_t);
 void WRAP(_ZN6vellor10moveScreenEPKtPtm)(const CellWord* source, CellWord* dest, size_t words) {
-    const CellWord* screen = vellor::videoSegment;
+    // The screen as output sees it: the physical one, or the copy a composed draw works on.
+    const CellWord* screen = vellor::outputReachesScreen() ? vellor::virtualSegment : nullptr;
     const size_t cells =
-        static_cast<size_t>(vellor::screenWidth) * static_cast<size_t>(vellor::screenHeight);
+        static_cast<size_t>(vellor::virtualWidth) * static_cast<size_t>(vellor::virtualHeight);
     if (screen != nullptr && dest >= screen && dest < screen + cells) {
         addCopied(words);
     }
