@@ -8,7 +8,7 @@
 namespace vellor {
 
 bool outputToScreen() {
-    return virtualSegment == videoSegment;
+    return outputReachesScreen();
 }
 
 RawWindow::~RawWindow() {
