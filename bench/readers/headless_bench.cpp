@@ -9,6 +9,7 @@
 
 #include "app/help_unit.h"
 #include "headless_run.h"
+#include "platform/crt.h"
 #include "terminal_bench.h"
 #include "write_counter.h"
 
@@ -26,7 +27,9 @@ constexpr uint16_t kF1 = 0x3B00, kF7 = 0x4100, kF8 = 0x4200, kF9 = 0x4300;
 
 struct Step {
     const char* label;  // nullptr: a key that only prepares the next one
-    uint16_t key;
+    uint16_t key;       // 0: a left click at col, row (col 0: where the cursor is)
+    int col = 0;
+    int row = 0;
 };
 
 // Every keyboard command of the help window and of the index, each from a state where it has
@@ -74,6 +77,22 @@ const std::vector<Step> kIndexSteps = {
     {"Enter (show the topic)", kEnter},
     {nullptr, kF1},
     {"Esc (leave the index)", kEsc},
+};
+
+// The frame's hot spots, scroll bar and text, by mouse; starts like the keyboard walk.
+const std::vector<Step> kMouseSteps = {
+    {nullptr, kCtrlPgUp},
+    {"down arrow (line scroll)", 0, 72, 21},
+    {"up arrow (line scroll)", 0, 72, 3},
+    {"bar below the slider (page)", 0, 72, 15},
+    {"bar above the slider (page)", 0, 72, 4},
+    {nullptr, kTab},
+    {"reference under the cursor", 0, 0, 0},
+    {"Esc Back", 0, 10, 2},
+    {"F1 Index", 0, 12, 22},
+    {"index item (highlight)", 0, 10, 4},
+    {"index item (choose)", 0, 10, 4},
+    {nullptr, kEsc},
 };
 
 struct Figures {
@@ -189,7 +208,14 @@ void printHeadlessFigures(std::ostream& out, const std::string& helpFileDir, int
             KeyCost c;
             const bool traceThis = traceLabel && s.label && traceLabel == std::string(s.label);
             setTracing(traceThis);
-            const bool alive = run.key(s.key, &c);
+            bool alive;
+            if (s.key != 0) {
+                alive = run.key(s.key, &c);
+            } else if (s.col == 0) {
+                alive = run.click(whereXAbs(), whereYAbs(), &c);
+            } else {
+                alive = run.click(s.col, s.row, &c);
+            }
             setTracing(false);
             if (traceThis) out << "  trace of " << s.label << ":\n" << traceReport();
             if (!alive) return;
@@ -228,6 +254,7 @@ void printHeadlessFigures(std::ostream& out, const std::string& helpFileDir, int
            "draw)\n";
     out << "mode   command                           changed  written  requested  presented\n";
     walk("help", kHelpSteps);
+    walk("mouse", kMouseSteps);
     walk("index", kIndexSteps);
 
     // CPU per keystroke: pairs of commands that undo each other, on the lesson topic.

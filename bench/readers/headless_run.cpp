@@ -96,6 +96,14 @@ bool HeadlessRun::start(const std::string& helpFileDir) {
 }
 
 bool HeadlessRun::key(uint16_t keyWord, KeyCost* cost) {
+    return input([keyWord] { headless->pushKey(keyWord); }, cost);
+}
+
+bool HeadlessRun::click(int col, int row, KeyCost* cost) {
+    return input([col, row] { headless->pushClick(col, row); }, cost);
+}
+
+bool HeadlessRun::input(const std::function<void()>& push, KeyCost* cost) {
     if (!headless || programEnded) return false;
     const std::vector<CellWord> before = screenNow();
     const uint64_t written0 = screenCellsStored();
@@ -105,7 +113,7 @@ bool HeadlessRun::key(uint16_t keyWord, KeyCost* cost) {
     const uint64_t text0 = helpWindow.cellsWritten();
     uint64_t service0[8];
     for (size_t i = 0; i < 8; ++i) service0[i] = cellsWrittenBy(static_cast<ScreenService>(i));
-    headless->pushKey(keyWord);
+    push();
     const uint64_t cpu0 = nowNs(CLOCK_THREAD_CPUTIME_ID);
     swapcontext(&benchContext, &programContext);
     const uint64_t cpu1 = nowNs(CLOCK_THREAD_CPUTIME_ID);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class HeadlessRun {
 
     // One keystroke; false once the program has ended.
     bool key(uint16_t keyWord, KeyCost* cost = nullptr);
+    // A left click (press and release) on a screen cell, measured as one keystroke.
+    bool click(int col, int row, KeyCost* cost = nullptr);
 
     // Start-up to the first wait: CPU and wall time, and the designed delays it contained.
     uint64_t startCpuNs() const { return startCpuNs_; }
@@ -51,6 +54,8 @@ class HeadlessRun {
     void quit();
 
   private:
+    bool input(const std::function<void()>& push, KeyCost* cost);
+
     uint64_t startCpuNs_ = 0;
     uint64_t startWallNs_ = 0;
     uint64_t startDelaysMs_ = 0;
