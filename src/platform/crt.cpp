@@ -268,7 +268,12 @@ ComposedDraw::~ComposedDraw() {
     if (!active_) return;
     virtualSegment = videoSegment;
     composing = false;
-    for (size_t i = 0; i < physical.size(); ++i) store(&physical[i], composition[i]);
+    // Rows the drawing left as they were are passed over a row at a time.
+    for (size_t row = 0; row < physical.size(); row += kColumns) {
+        if (std::memcmp(&physical[row], &composition[row], kColumns * sizeof(CellWord)) == 0)
+            continue;
+        for (size_t i = row; i < row + kColumns; ++i) store(&physical[i], composition[i]);
+    }
 }
 
 bool outputReachesScreen() {
