@@ -14,6 +14,8 @@ constexpr int kLongestGapToWrite = 16;
 // Scrolling costs some thirty bytes and the attributes; it must save more cells than that.
 constexpr int kLeastScrollGain = 48;
 constexpr int kLongestScroll = 4;
+// Line feeds are one byte each: a few of them can beat a row address.
+constexpr int kMostLineFeeds = 4;
 
 const std::string kBlank = " ";
 
@@ -87,6 +89,17 @@ void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
     palette_ = palette;
     resetEndsLineDrawing_ = !codes_.lineDrawingOff.empty() &&
                             codes_.reset.find(codes_.lineDrawingOff) != std::string::npos;
+    // A reset that also leaves the line-drawing set needs only its other part where that set is
+    // known to be off.
+    attributesReset_ = codes_.reset;
+    const std::string& off = codes_.lineDrawingOff;
+    if (!off.empty() && codes_.reset.size() > off.size()) {
+        if (codes_.reset.compare(0, off.size(), off) == 0) {
+            attributesReset_ = codes_.reset.substr(off.size());
+        } else if (codes_.reset.compare(codes_.reset.size() - off.size(), off.size(), off) == 0) {
+            attributesReset_ = codes_.reset.substr(0, codes_.reset.size() - off.size());
+        }
+    }
     bool canDraw = !codes_.lineDrawingOn.empty() && !codes_.lineDrawingOff.empty();
     for (int i = 0; i < 256; ++i) {
         auto ch = static_cast<uint8_t>(i);
@@ -100,7 +113,41 @@ void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
         }
     }
     shownValid_ = false;
+    clearCodeCaches();
     forget();
+}
+
+void ScreenPainter::clearCodeCaches() {
+    for (CodeCache* c : {&moveTo_, &moveToColumn_, &moveToRow_, &moveRight_, &eraseChars_, &repeat_,
+                         &foreground_, &background_})
+        c->clear();
+    exactColours_.clear();
+}
+
+const std::string& ScreenPainter::moveToCode(int row, int col) {
+    const int cols = std::max(termCols_, kWidth);
+    const size_t index = static_cast<size_t>(std::max(row, 0)) * static_cast<size_t>(cols) +
+                         static_cast<size_t>(std::clamp(col, 0, cols - 1));
+    if (row < 0 || col < 0 || col >= cols) {
+        // Nowhere the painter goes; formatted as asked, not cached.
+        static std::string odd;
+        odd = codes_.moveTo(row, col);
+        return odd;
+    }
+    return moveTo_.get(index, [&] { return codes_.moveTo(row, col); });
+}
+
+const std::string& ScreenPainter::colourCode(bool foreground, int color) {
+    const auto& make = foreground ? codes_.foreground : codes_.background;
+    if (color >= 0 && color < 256)
+        return (foreground ? foreground_ : background_).get(static_cast<size_t>(color), [&] {
+            return make(color);
+        });
+    const int key = foreground ? color : ~color;
+    for (const auto& known : exactColours_)
+        if (known.first == key) return known.second;
+    exactColours_.emplace_back(key, make(color));
+    return exactColours_.back().second;
 }
 
 void ScreenPainter::place(int termRows, int termCols, int originX, int originY) {
@@ -109,6 +156,7 @@ void ScreenPainter::place(int termRows, int termCols, int originX, int originY) 
     originX_ = originX;
     originY_ = originY;
     shownValid_ = false;
+    moveTo_.clear();
     rowFill_.fill(RowFill::AsShown);
     forget();
 }
@@ -117,6 +165,10 @@ void ScreenPainter::forget() {
     state_ = State{};
     cursorKnown_ = false;
     cursorVisible_ = -1;
+}
+
+const std::string& ScreenPainter::resetFrom(const State& state) const {
+    return state.styleKnown && !state.lineDrawing ? attributesReset_ : codes_.reset;
 }
 
 const CellStyle& ScreenPainter::styleOf(CellWord cell) const {
@@ -136,16 +188,17 @@ const std::string& ScreenPainter::textOf(CellWord cell, bool& lineDrawing) const
 
 // The codes from one state to a style. Attributes can only be switched off all together,
 // by the reset; colours change one at a time.
-std::string ScreenPainter::transition(const State& from, const CellStyle& to, State& after) const {
+std::string ScreenPainter::transition(const State& from, const CellStyle& to, State& after) {
     after = from;
     std::string out;
+    if (from.styleKnown && from.style == to) return out;
     const CellStyle& had = from.style;
     bool mustReset = !from.styleKnown || (had.bold && !to.bold) || (had.blink && !to.blink) ||
                      (had.reverse && !to.reverse) || (had.underline && !to.underline) ||
                      (had.fg >= 0 && to.fg < 0) || (had.bg >= 0 && to.bg < 0);
     CellStyle base = had;
     if (mustReset) {
-        out = codes_.reset;
+        out = resetFrom(from);
         base = CellStyle{};
         if (resetEndsLineDrawing_) after.lineDrawing = false;
     }
@@ -154,18 +207,24 @@ std::string ScreenPainter::transition(const State& from, const CellStyle& to, St
     if (to.reverse && !base.reverse) appendAttributeCode(out, codes_.reverse);
     if (to.underline && !base.underline) appendAttributeCode(out, codes_.underline);
     if (to.fg >= 0 && to.fg != base.fg && codes_.foreground)
-        appendAttributeCode(out, codes_.foreground(to.fg));
+        appendAttributeCode(out, colourCode(true, to.fg));
     if (to.bg >= 0 && to.bg != base.bg && codes_.background)
-        appendAttributeCode(out, codes_.background(to.bg));
+        appendAttributeCode(out, colourCode(false, to.bg));
     after.styleKnown = true;
     after.style = to;
     return out;
 }
 
-size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) const {
+size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) {
     bool drawing = false;
     const std::string& text = textOf(cell, drawing);
-    size_t cost = transition(from, styleOf(cell), after).size() + text.size();
+    const CellStyle& style = styleOf(cell);
+    size_t cost = text.size();
+    if (from.styleKnown && from.style == style) {
+        after = from;
+    } else {
+        cost += transition(from, style, after).size();
+    }
     if (drawing != after.lineDrawing) {
         cost += drawing ? codes_.lineDrawingOn.size() : codes_.lineDrawingOff.size();
         after.lineDrawing = drawing;
@@ -173,23 +232,64 @@ size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) c
     return cost;
 }
 
-std::string ScreenPainter::cheapestMove(int row, int col) const {
-    std::string best = codes_.moveTo ? codes_.moveTo(row, col) : std::string();
-    if (cursorKnown_ && cursorCol_ == col && codes_.moveToRow) {
-        std::string s = codes_.moveToRow(row);
-        if (!s.empty() && s.size() < best.size()) best = std::move(s);
-    }
-    if (cursorKnown_ && cursorRow_ == row) {
-        if (codes_.moveToColumn) {
-            std::string s = codes_.moveToColumn(col);
-            if (!s.empty() && s.size() < best.size()) best = std::move(s);
+size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
+    // A move is some line feeds and up to two codes; the first shortest of the ways wins. An
+    // empty code is one the terminal lacks.
+    struct Way {
+        int lineFeeds = 0;
+        const std::string* first = nullptr;
+        const std::string* second = nullptr;
+        size_t size = SIZE_MAX;
+    } best;
+    auto consider = [&](int lineFeeds, const std::string* first, const std::string* second) {
+        if ((first && first->empty()) || (second && second->empty())) return;
+        size_t size = static_cast<size_t>(lineFeeds) * codes_.lineFeed.size() +
+                      (first ? first->size() : 0) + (second ? second->size() : 0);
+        if (size < best.size) best = Way{lineFeeds, first, second, size};
+    };
+    if (codes_.moveTo) consider(0, &moveToCode(row, col), nullptr);
+    if (cursorKnown_) {
+        if (cursorCol_ == col && codes_.moveToRow)
+            consider(
+                0, &moveToRow_.get(static_cast<size_t>(row), [&] { return codes_.moveToRow(row); }),
+                nullptr);
+        // Along the row: where the cursor is, or after a few line feeds (never from the last
+        // row, where a line feed scrolls).
+        const int down = row - cursorRow_;
+        const bool feeds =
+            !codes_.lineFeed.empty() && down > 0 && down <= kMostLineFeeds && row < termRows_;
+        if (down == 0 || feeds) {
+            if (down > 0 && col == cursorCol_) consider(down, nullptr, nullptr);
+            if (codes_.moveToColumn)
+                consider(down,
+                         &moveToColumn_.get(static_cast<size_t>(col),
+                                            [&] { return codes_.moveToColumn(col); }),
+                         nullptr);
+            if (col > cursorCol_ && codes_.moveRight) {
+                const int n = col - cursorCol_;
+                consider(
+                    down,
+                    &moveRight_.get(static_cast<size_t>(n), [&] { return codes_.moveRight(n); }),
+                    nullptr);
+            }
+            if (!codes_.carriageReturn.empty() && col != cursorCol_) {
+                if (col == 0) {
+                    consider(down, &codes_.carriageReturn, nullptr);
+                } else if (codes_.moveRight) {
+                    consider(down, &codes_.carriageReturn,
+                             &moveRight_.get(static_cast<size_t>(col),
+                                             [&] { return codes_.moveRight(col); }));
+                }
+            }
         }
-        if (col > cursorCol_ && codes_.moveRight) {
-            std::string s = codes_.moveRight(col - cursorCol_);
-            if (!s.empty() && s.size() < best.size()) best = std::move(s);
-        }
     }
-    return best;
+    if (best.size == SIZE_MAX) return 0;
+    if (out) {
+        for (int i = 0; i < best.lineFeeds; ++i) *out += codes_.lineFeed;
+        if (best.first) *out += *best.first;
+        if (best.second) *out += *best.second;
+    }
+    return best.size;
 }
 
 void ScreenPainter::moveCursor(std::string& out, int row, int col) {
@@ -197,11 +297,11 @@ void ScreenPainter::moveCursor(std::string& out, int row, int col) {
     if (codes_.moveResetsModes && state_.styleKnown &&
         (state_.style.bold || state_.style.blink || state_.style.reverse ||
          state_.style.underline)) {
-        out += codes_.reset;
+        out += resetFrom(state_);
         state_.style = CellStyle{};
         if (resetEndsLineDrawing_) state_.lineDrawing = false;
     }
-    out += cheapestMove(row, col);
+    cheapestMove(row, col, &out);
     cursorKnown_ = true;
     cursorRow_ = row;
     cursorCol_ = col;
@@ -209,12 +309,15 @@ void ScreenPainter::moveCursor(std::string& out, int row, int col) {
 
 void ScreenPainter::putCell(std::string& out, int row, int col, CellWord cell) {
     if (codes_.lastCellScrolls && row == termRows_ - 1 && col == termCols_ - 1) return;
-    moveCursor(out, row, col);
+    if (!cursorKnown_ || cursorRow_ != row || cursorCol_ != col) moveCursor(out, row, col);
     bool drawing = false;
     const std::string& text = textOf(cell, drawing);
-    State after;
-    out += transition(state_, styleOf(cell), after);
-    state_ = after;
+    const CellStyle& style = styleOf(cell);
+    if (!state_.styleKnown || !(state_.style == style)) {
+        State after;
+        out += transition(state_, style, after);
+        state_ = after;
+    }
     if (drawing != state_.lineDrawing) {
         out += drawing ? codes_.lineDrawingOn : codes_.lineDrawingOff;
         state_.lineDrawing = drawing;
@@ -232,15 +335,26 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
         codes_.scrollBackward.empty() || !codes_.moveTo)
         return false;
     auto same = [&](int wantRow, int shownRow) {
+        const CellWord* want = cells + wantRow * kWidth;
+        const CellWord* had = shown_.data() + shownRow * kWidth;
+        if (std::memcmp(want, had, sizeof(CellWord) * kWidth) == 0) return kWidth;
         int n = 0;
-        for (int c = 0; c < kWidth; ++c)
-            n += cells[wantRow * kWidth + c] == shown_[shownRow * kWidth + c];
+        for (int c = 0; c < kWidth; ++c) n += want[c] == had[c];
         return n;
     };
     std::array<int, kHeight> stay{};
-    for (int r = 0; r < kHeight; ++r) stay[r] = rowFill_[r] != RowFill::AsShown ? 0 : same(r, r);
+    // No scroll gains more on a row than the cells it has wrong: with few wrong, none is worth it.
+    int wrong = 0;
+    for (int r = 0; r < kHeight; ++r) {
+        stay[r] = rowFill_[r] != RowFill::AsShown ? 0 : same(r, r);
+        wrong += kWidth - stay[r];
+    }
+    if (wrong < kLeastScrollGain) return false;
     // Scrolling rows first..last + shift to first..last keeps the cells that match there, and
     // loses what the rows it leaves blank had right.
+    std::array<int, kHeight + 1> kept{};  // kept[r]: cells right in rows 0..r-1
+    for (int r = 0; r < kHeight; ++r) kept[r + 1] = kept[r] + stay[r];
+    // The best gain of all shifts, and of its ranges the one that starts and then ends first.
     int bestGain = 0, bestShift = 0, bestFirst = 0, bestLast = 0;
     for (int shift = -kLongestScroll; shift <= kLongestScroll; ++shift) {
         if (shift == 0) continue;
@@ -254,18 +368,30 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
         }
         int lo = std::max(0, -shift);
         int hi = std::min(kHeight - 1, kHeight - 1 - shift);
-        for (int first = lo; first <= hi; ++first) {
-            for (int last = first; last <= hi; ++last) {
-                int gain = sum[last + 1] - sum[first];
-                int leftFrom = shift > 0 ? last + 1 : first + shift;
-                for (int k = 0; k < std::abs(shift); ++k) gain -= stay[leftFrom + k];
-                if (gain > bestGain) {
-                    bestGain = gain;
-                    bestShift = shift;
-                    bestFirst = first;
-                    bestLast = last;
-                }
+        // gain(first, last) = sum[last + 1] - sum[first] - the cells right in the rows the
+        // scroll leaves: below last going up, above first going down. So for each last the
+        // best first is the one with the least sum[first] (+ what it leaves above).
+        int least = 0, leastFirst = -1;
+        int gainHere = 0, firstHere = -1, lastHere = -1;
+        for (int last = lo; last <= hi; ++last) {
+            int startCost = sum[last] + (shift < 0 ? kept[last] - kept[last + shift] : 0);
+            if (leastFirst < 0 || startCost < least) {
+                least = startCost;
+                leastFirst = last;
             }
+            int gain =
+                sum[last + 1] - (shift > 0 ? kept[last + shift + 1] - kept[last + 1] : 0) - least;
+            if (firstHere < 0 || gain > gainHere || (gain == gainHere && leastFirst < firstHere)) {
+                gainHere = gain;
+                firstHere = leastFirst;
+                lastHere = last;
+            }
+        }
+        if (firstHere >= 0 && gainHere > bestGain) {
+            bestGain = gainHere;
+            bestShift = shift;
+            bestFirst = firstHere;
+            bestLast = lastHere;
         }
     }
     if (bestGain < kLeastScrollGain) return false;
@@ -277,7 +403,7 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
     // screen normal blanks need no drawing; otherwise the painter draws the whole row anyway.
     if (termCols_ > kWidth || codes_.moveResetsModes || palette_ == Palette::Mono) {
         if (!state_.styleKnown || state_.style != CellStyle{}) {
-            out += codes_.reset;
+            out += resetFrom(state_);
             if (resetEndsLineDrawing_) state_.lineDrawing = false;
         }
         if (state_.lineDrawing) out += codes_.lineDrawingOff;
@@ -313,6 +439,14 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
     return true;
 }
 
+bool ScreenPainter::erases(CellWord cell) const {
+    if (showsNormalBlank(cell)) return true;
+    if (!codes_.backColorErase) return false;
+    bool drawing = false;
+    const CellStyle& style = styleOf(cell);
+    return textOf(cell, drawing) == " " && !drawing && !style.reverse && !style.underline;
+}
+
 bool ScreenPainter::showsNormalBlank(CellWord cell) const {
     bool drawing = false;
     return styleOf(cell) == CellStyle{} && textOf(cell, drawing) == " " && !drawing;
@@ -326,23 +460,33 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
     bool drawing = false;
     const std::string& text = textOf(cells[0], drawing);
     if (drawing || text.size() != 1 || text[0] < 0x20 || text[0] > 0x7E) return 0;
-    // Normal blanks that end the row's changes can be erased: the cursor moves on to another
-    // row next anyway.
-    std::string code;
+    // Blanks that end the row's changes can be erased: the cursor moves on to another row next
+    // anyway. Erased cells take the background in force where the terminal erases in it, and
+    // the normal one elsewhere.
+    const std::string* code = nullptr;
     bool erase = false;
-    if (lastOnRow && codes_.eraseChars && showsNormalBlank(cells[0])) {
-        code = codes_.eraseChars(count);
-        erase = !code.empty();
+    if (lastOnRow && erases(cells[0])) {
+        if (col + count == termCols_ && !codes_.eraseToEnd.empty()) {
+            code = &codes_.eraseToEnd;
+        } else if (codes_.eraseChars) {
+            code = &eraseChars_.get(static_cast<size_t>(count),
+                                    [&] { return codes_.eraseChars(count); });
+        }
+        if (code && code->empty()) code = nullptr;
+        erase = code != nullptr;
     }
     if (codes_.repeat &&
         !(codes_.lastCellScrolls && row == termRows_ - 1 && col + count >= termCols_)) {
-        std::string repeated = codes_.repeat(text[0], count);
-        if (!repeated.empty() && (code.empty() || repeated.size() < code.size())) {
-            code = std::move(repeated);
+        const char ch = text[0];
+        const std::string& repeated =
+            repeat_.get(static_cast<size_t>(ch) * (kWidth + 1) + static_cast<size_t>(count),
+                        [&] { return codes_.repeat(ch, count); });
+        if (!repeated.empty() && (!code || repeated.size() < code->size())) {
+            code = &repeated;
             erase = false;
         }
     }
-    if (code.empty() || code.size() >= static_cast<size_t>(count)) return 0;
+    if (!code || code->size() >= static_cast<size_t>(count)) return 0;
     moveCursor(out, row, col);
     State after;
     out += transition(state_, styleOf(cells[0]), after);
@@ -351,7 +495,7 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
         out += codes_.lineDrawingOff;
         state_.lineDrawing = false;
     }
-    out += code;
+    out += *code;
     cursorCol_ = erase ? col : col + count;
     if (cursorCol_ >= termCols_) cursorKnown_ = false;
     return count;
@@ -360,26 +504,30 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
 std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int cursorRow,
                                  bool cursorVisible) {
     std::string out;
+    out.reserve(4096);  // a whole screen of text and its colours, mostly
     const size_t count = static_cast<size_t>(kWidth) * kHeight;
     if (shown_.size() != count) {
         shown_.assign(count, 0);
         shownValid_ = false;
     }
     scrollIfWorthIt(out, cells);
-    auto changed = [&](int index) {
-        if (!shownValid_) return true;
-        switch (rowFill_[index / kWidth]) {
-            case RowFill::NormalBlank:
-                return !showsNormalBlank(cells[index]);
-            case RowFill::Unknown:
-                return true;
-            default:
-                return shown_[index] != cells[index];
-        }
-    };
     for (int r = 0; r < kHeight; ++r) {
         const int row = originY_ + r;
         const int base = r * kWidth;
+        const RowFill fill = shownValid_ ? rowFill_[r] : RowFill::Unknown;
+        if (fill == RowFill::AsShown &&
+            std::memcmp(cells + base, shown_.data() + base, sizeof(CellWord) * kWidth) == 0)
+            continue;
+        auto changed = [&](int index) {
+            switch (fill) {
+                case RowFill::NormalBlank:
+                    return !showsNormalBlank(cells[index]);
+                case RowFill::Unknown:
+                    return true;
+                default:
+                    return shown_[index] != cells[index];
+            }
+        };
         int c = 0;
         while (c < kWidth && !changed(base + c)) ++c;
         while (c < kWidth) {
@@ -405,7 +553,7 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
                 for (int g = c + 1; g < next; ++g) over += cellCost(s, cells[base + g], s);
                 State ignored;
                 over += cellCost(s, cells[base + next], ignored);
-                size_t jump = cheapestMove(row, originX_ + next).size() +
+                size_t jump = cheapestMove(row, originX_ + next, nullptr) +
                               cellCost(state_, cells[base + next], ignored);
                 if (over <= jump) {
                     for (int g = c + 1; g < next; ++g)
@@ -435,7 +583,7 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
 
 std::string ScreenPainter::release(bool cursorVisible) {
     std::string out;
-    if (!state_.styleKnown || state_.style != CellStyle{}) out += codes_.reset;
+    if (!state_.styleKnown || state_.style != CellStyle{}) out += resetFrom(state_);
     if (state_.lineDrawing || (!state_.styleKnown && !resetEndsLineDrawing_))
         out += codes_.lineDrawingOff;
     if (cursorVisible && cursorVisible_ != 1) out += codes_.cursorShow;

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,10 @@ struct TerminalCodes {
     std::function<std::string(char ch, int count)> repeat;
     // Blanks count cells from the cursor on, which stays where it is.
     std::function<std::string(int count)> eraseChars;
+    // Blanks the rest of the row from the cursor on, which stays where it is.
+    std::string eraseToEnd;
+    // Erased cells take the background colour in force, not the normal one.
+    bool backColorErase = false;
     std::string reset;
     std::string bold;
     std::string blink;
@@ -43,6 +49,11 @@ struct TerminalCodes {
     std::string lineDrawingOff;
     std::string cursorShow;
     std::string cursorHide;
+    // To the first column of the row, and one row down in the same column; empty where the
+    // terminal lacks them or the terminal driver's output processing would change their bytes.
+    // Neither is sent where it could scroll.
+    std::string carriageReturn;
+    std::string lineFeed;
     // Alternate-set letter (VT100 line drawing) -> the byte that shows it; 0 where missing.
     std::array<char, 128> lineDrawing{};
     bool lastCellScrolls = false;  // writing the bottom-right cell would scroll the terminal
@@ -79,28 +90,53 @@ class ScreenPainter {
     Palette palette() const { return palette_; }
 
   private:
+    // What a code function gave for each small argument, so that each code is formatted once.
+    // Codes stay where they are while the cache grows, so that several can be held at once.
+    class CodeCache {
+      public:
+        void clear() { codes_.clear(); }
+        template <class Make>
+        const std::string& get(size_t index, Make&& make) {
+            if (index >= codes_.size()) codes_.resize(index + 1);
+            std::optional<std::string>& slot = codes_[index];
+            if (!slot) slot = make();
+            return *slot;
+        }
+
+      private:
+        std::deque<std::optional<std::string>> codes_;
+    };
     struct State {
         bool styleKnown = false;
         CellStyle style;
         bool lineDrawing = false;
     };
-    std::string transition(const State& from, const CellStyle& to, State& after) const;
-    size_t cellCost(const State& from, CellWord cell, State& after) const;
+    std::string transition(const State& from, const CellStyle& to, State& after);
+    size_t cellCost(const State& from, CellWord cell, State& after);
     void putCell(std::string& out, int row, int col, CellWord cell);
     int putRun(std::string& out, int row, int col, const CellWord* cells, int count,
                bool lastOnRow);
     bool scrollIfWorthIt(std::string& out, const CellWord* cells);
     void moveCursor(std::string& out, int row, int col);
-    std::string cheapestMove(int row, int col) const;
+    // The shortest way to the cell, appended to out (when given); returns its length.
+    size_t cheapestMove(int row, int col, std::string* out);
+    const std::string& moveToCode(int row, int col);
+    const std::string& colourCode(bool foreground, int color);
+    void clearCodeCaches();
     const CellStyle& styleOf(CellWord cell) const;
+    const std::string& resetFrom(const State& state) const;
     const std::string& textOf(CellWord cell, bool& lineDrawing) const;
 
     TerminalCodes codes_;
+    CodeCache moveTo_, moveToColumn_, moveToRow_, moveRight_, eraseChars_, repeat_;
+    CodeCache foreground_, background_;                     // colours below 256
+    std::deque<std::pair<int, std::string>> exactColours_;  // 24-bit colours: few in use
     Palette palette_ = Palette::Mono;
     std::array<CellLook, 256> looks_{};
     std::array<std::string, 256> plainText_{};    // bytes outside the alternate set
     std::array<std::string, 256> drawingText_{};  // bytes inside it; empty when not drawn so
     bool resetEndsLineDrawing_ = false;
+    std::string attributesReset_;  // the reset where the line-drawing set is known to be off
     int termRows_ = kHeight;
     int termCols_ = kWidth;
     int originX_ = 0;
@@ -111,6 +147,8 @@ class ScreenPainter {
     enum class RowFill : uint8_t { AsShown, NormalBlank, Unknown };
     std::array<RowFill, kHeight> rowFill_{};
     bool showsNormalBlank(CellWord cell) const;
+    // Whether erasing in the cell's own attributes shows the cell.
+    bool erases(CellWord cell) const;
     State state_;
     bool cursorKnown_ = false;
     int cursorRow_ = 0;

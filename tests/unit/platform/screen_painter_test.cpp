@@ -69,6 +69,12 @@ class FakeTerminal {
                 i = escape(bytes, i);
                 continue;
             }
+            if (b == '\r') {
+                col = 0;
+                pendingWrap = false;
+                ++i;
+                continue;
+            }
             if (b == '\n') {
                 if (row == bottom_) {
                     scroll(top_, bottom_, 1);
@@ -163,6 +169,10 @@ class FakeTerminal {
         } else if (final == 'X') {
             for (int k = 0; k < p(0, 1) && col + k < cols_; ++k)
                 cells_[row * cols_ + col + k] = Shown{" ", CellStyle{-1, style_.bg}};
+        } else if (final == 'K') {
+            EXPECT_TRUE(params.empty()) << "only the erase to the end of the row";
+            for (int k = col; k < cols_; ++k)
+                cells_[row * cols_ + k] = Shown{" ", CellStyle{-1, style_.bg}};
         } else if (final == 'C') {
             col += p(0, 1);
             pendingWrap = false;
@@ -247,6 +257,15 @@ Shown expected(CellWord cell, Palette palette, bool utf8, const TerminalCodes& c
     return s;
 }
 
+// A blank shows its background only, unless it is reversed or underlined.
+bool looksSame(const Shown& a, const Shown& b) {
+    auto plainBlank = [](const Shown& s) {
+        return s.text == " " && !s.lineDrawing && !s.style.reverse && !s.style.underline;
+    };
+    if (plainBlank(a) && plainBlank(b)) return a.style.bg == b.style.bg;
+    return a == b;
+}
+
 void expectScreen(const FakeTerminal& t, const std::vector<CellWord>& cells, Palette palette,
                   bool utf8, const TerminalCodes& codes, const std::string& when,
                   int originX = kOriginX, int originY = kOriginY) {
@@ -270,7 +289,7 @@ void expectScreen(const FakeTerminal& t, const std::vector<CellWord>& cells, Pal
         int c = i % ScreenPainter::kWidth;
         Shown want = expected(cells[i], palette, utf8, codes);
         const Shown& got = t.at(originY + r, originX + c);
-        if (!(got == want)) {
+        if (!looksSame(got, want)) {
             ADD_FAILURE() << when << ": cell " << c + 1 << "," << r + 1 << " shows '" << got.text
                           << "' fg " << got.style.fg << " bg " << got.style.bg << ", expected '"
                           << want.text << "' fg " << want.style.fg << " bg " << want.style.bg;
@@ -352,6 +371,49 @@ TEST_F(ScreenPainterTest, RowsAfterTheFirstMoveAbsolutely) {
     EXPECT_EQ(bytes, "\x1b[2;85Hr\x1b[3;6Hs");
 }
 
+TEST_F(ScreenPainterTest, RowsJustBelowAreReachedWithLineFeedsWhereTheTerminalHasThem) {
+    codes.carriageReturn = "\r";
+    codes.lineFeed = "\n";
+    struct Case {
+        int originX;
+        int nextCol;  // 1-based, on the row below "a" (written at column 5)
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {0, 1, "\x1b[3;5Ha\n\rb"},               // the terminal's first column
+        {0, 6, "\x1b[3;5Ha\nb"},                 // the column the cursor is in
+        {kOriginX, 1, "\x1b[3;10Ha\n\x1b[6Gb"},  // a column address beats return and a move
+        {0, 40, "\x1b[3;5Ha\n\x1b[40Gb"},
+    };
+    for (const Case& k : cases) {
+        painter.configure(codes, Palette::Xterm256, true);
+        painter.place(kRows, kCols, k.originX, 0);
+        term = FakeTerminal();
+        cells.assign(kCells, makeCell(' ', 0x07));
+        paint();
+        write(5, 3, "a", 0x07);
+        write(k.nextCol, 4, "b", 0x07);
+        EXPECT_EQ(paint(), k.bytes) << "origin " << k.originX << ", column " << k.nextCol;
+        expectScreen(term, cells, Palette::Xterm256, true, codes, "after the line feed", k.originX,
+                     0);
+    }
+}
+
+TEST_F(ScreenPainterTest, ALineFeedIntoTheTerminalsLastRowScrollsNothing) {
+    codes.carriageReturn = "\r";
+    codes.lineFeed = "\n";
+    painter.configure(codes, Palette::Xterm256, true);
+    painter.place(kRows, kCols, 0, kRows - ScreenPainter::kHeight);
+    for (int r = 1; r <= ScreenPainter::kHeight; ++r) write(1, r, "row " + std::to_string(r), 0x07);
+    paint();
+    // Rows 24 and 25 of the screen are the terminal's last two.
+    write(5, 24, "a", 0x07);
+    write(6, 25, "b", 0x07);
+    EXPECT_EQ(paint(), "\x1b[26;5Ha\nb");
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "at the bottom", 0,
+                 kRows - ScreenPainter::kHeight);
+}
+
 TEST_F(ScreenPainterTest, ARunOfEqualCellsIsSentWithTheRepeatCode) {
     paint();
     write(10, 5, "=============", 0x1E);
@@ -372,6 +434,32 @@ TEST_F(ScreenPainterTest, NormalBlanksEndingARowAreErased) {
     expectScreen(term, cells, Palette::Mono, true, codes, "after erasing");
 }
 
+TEST_F(ScreenPainterTest, ColouredBlanksEndingARowAreErasedWhereTheTerminalErasesInColour) {
+    struct Case {
+        bool backColorErase;
+        int termCols;  // the screen at the terminal's left edge
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {false, kCols, "\x1b[38;5;227;48;5;19m \x1b[29b"},
+        {true, kCols, "\x1b[38;5;227;48;5;19m\x1b[30X"},
+        {true, ScreenPainter::kWidth, "\x1b[38;5;227;48;5;19m\x1b[K"},  // to the terminal's edge
+    };
+    for (const Case& k : cases) {
+        codes.backColorErase = k.backColorErase;
+        codes.eraseToEnd = "\x1b[K";
+        painter.configure(codes, Palette::Xterm256, true);
+        painter.place(kRows, k.termCols, 0, 0);
+        term = FakeTerminal(kRows, k.termCols);
+        cells.assign(kCells, makeCell(' ', 0x07));
+        write(51, 3, std::string(30, 'x'), 0x1E);
+        paint();
+        write(51, 3, std::string(30, ' '), 0x1E);
+        EXPECT_EQ(paint(), "\x1b[3;51H" + k.bytes) << "bce " << k.backColorErase;
+        expectScreen(term, cells, Palette::Xterm256, true, codes, "after erasing", 0, 0);
+    }
+}
+
 TEST_F(ScreenPainterTest, ScrolledRowsAreMovedInTheTerminal) {
     for (int r = 3; r <= 21; ++r) write(8, r, std::string(64, static_cast<char>('A' + r)), 0x1E);
     paint();
@@ -379,8 +467,7 @@ TEST_F(ScreenPainterTest, ScrolledRowsAreMovedInTheTerminal) {
     for (int r = 3; r <= 21; ++r)
         write(8, r, std::string(64, static_cast<char>('A' + r + 1)), 0x1E);
     std::string bytes = paint();
-    EXPECT_EQ(bytes.rfind("\x1b(B\x1b[m\x1b[4;22r\x1b[22;1H\n\x1b[1;27r", 0), 0u)
-        << bytes.substr(0, 40);
+    EXPECT_EQ(bytes.rfind("\x1b[m\x1b[4;22r\x1b[22;1H\n\x1b[1;27r", 0), 0u) << bytes.substr(0, 40);
     EXPECT_LT(bytes.size(), 120u);
     expectScreen(term, cells, Palette::Xterm256, true, codes, "after scrolling up");
     // And back down.
@@ -442,10 +529,21 @@ TEST_F(ScreenPainterTest, RemovedAttributesGoThroughTheReset) {
     write(7, 1, "gh", 0x01);
     write(9, 1, "ij", 0x00);  // blank on a monochrome screen
     std::string bytes = paint();
-    EXPECT_EQ(bytes.rfind("\x1b[2;6H\x1b(B\x1b[0;1mab\x1b(B\x1b[mcd\x1b[7mef\x1b(B\x1b[0;4mgh", 0),
-              0u)
+    // Only the first reset must also leave the line-drawing set: the painter knows it is off
+    // afterwards.
+    EXPECT_EQ(bytes.rfind("\x1b[2;6H\x1b(B\x1b[0;1mab\x1b[mcd\x1b[7mef\x1b[0;4mgh", 0), 0u)
         << bytes.substr(0, 60);
     expectScreen(term, cells, Palette::Mono, true, codes, "mono");
+}
+
+TEST_F(ScreenPainterTest, AResetInsideTheLineDrawingSetLeavesItToo) {
+    painter.configure(codes, Palette::Mono, false);
+    painter.place(kRows, kCols, kOriginX, kOriginY);
+    paint();
+    write(1, 1, "\xC9", 0x0F);
+    write(2, 1, "a", 0x07);
+    EXPECT_EQ(paint(), "\x1b[2d\x1b[1m\x1b(0l\x1b(B\x1b[ma");
+    expectScreen(term, cells, Palette::Mono, false, codes, "after the line drawing");
 }
 
 TEST_F(ScreenPainterTest, LineDrawingSetSwitchedOnlyAtItsBoundaries) {
@@ -495,7 +593,7 @@ TEST_F(ScreenPainterTest, ModesAreResetBeforeMovingWhereMovingIsNotSafeInThem) {
     write(1, 1, "a", 0x70);
     write(1, 3, "b", 0x70);
     std::string bytes = paint();
-    EXPECT_EQ(bytes, "\x1b[2d\x1b[7ma\x1b(B\x1b[m\x1b[4;6H\x1b[7mb");
+    EXPECT_EQ(bytes, "\x1b[2d\x1b[7ma\x1b[m\x1b[4;6H\x1b[7mb");
 }
 
 TEST_F(ScreenPainterTest, ReleaseLeavesNormalAttributesAndTheCursorAsAsked) {
@@ -505,7 +603,7 @@ TEST_F(ScreenPainterTest, ReleaseLeavesNormalAttributesAndTheCursorAsAsked) {
     paint();
     std::string bytes = painter.release(true);
     term.feed(bytes);
-    EXPECT_EQ(bytes, "\x1b(B\x1b[m\x1b[?25h");
+    EXPECT_EQ(bytes, "\x1b[m\x1b[?25h") << "the line-drawing set is known to be off";
     term.feed("x");
     EXPECT_EQ(term.at(term.row, term.col - 1).style, CellStyle{});
     EXPECT_FALSE(term.at(term.row, term.col - 1).lineDrawing);
@@ -528,6 +626,11 @@ TEST_F(ScreenPainterTest, RandomChangesAlwaysShowExactlyTheScreen) {
             FakeTerminal fresh = exact ? FakeTerminal(ScreenPainter::kHeight, ScreenPainter::kWidth)
                                        : FakeTerminal();
             term = fresh;
+            // Line feeds and returns offered on some rounds.
+            codes.carriageReturn = palette == Palette::Ansi8 ? std::string() : "\r";
+            codes.lineFeed = palette == Palette::Mono ? std::string() : "\n";
+            codes.backColorErase = palette != Palette::Ansi8;
+            codes.eraseToEnd = utf8 ? "\x1b[K" : "";
             painter.configure(codes, palette, utf8);
             if (exact) {
                 painter.place(ScreenPainter::kHeight, ScreenPainter::kWidth, 0, 0);
