@@ -3,7 +3,10 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 // The terminal description header names capabilities as macros; these two clash with ours.
 #undef bell
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <thread>
 #include <unordered_map>
@@ -92,6 +96,12 @@ std::string capability(const char* name) {
 
 // Set when the process continues after a stop; the input loop then redraws everything.
 volatile std::sig_atomic_t resumed = 0;
+// Set when the terminal changed its size.
+volatile std::sig_atomic_t resized = 0;
+
+extern "C" void onResize(int) {
+    resized = 1;
+}
 
 void leaveForSuspend();
 void installSuspendHandlers();
@@ -170,9 +180,12 @@ class TerminalConsole : public Console {
     }
     void setUpPainter();
     void measure();
+    void followTerminalSize();
     uint16_t keyForCode(int code);
+    void learnKeys();
+    int nextByte(int waitMs);
     bool readEscape(InputEvent& ev);
-    bool mouseFromCurses(InputEvent& ev);
+    bool readCharacter(int first, InputEvent& ev);
     bool mouseEvent(int button, bool press, int termX, int termY, InputEvent& ev);
 
     SCREEN* screen_ = nullptr;
@@ -195,6 +208,13 @@ class TerminalConsole : public Console {
     int cursorRow_ = 1;
     bool cursorVisible_ = false;
     std::unordered_map<int, uint16_t> extendedKeys_;
+    // Input is read here in whole chunks and decoded by the console itself: the key strings of
+    // the terminal description first, then the sequences terminals commonly send.
+    std::unordered_map<std::string, int> keyStrings_;
+    unsigned char input_[512];
+    size_t inputStart_ = 0;
+    size_t inputEnd_ = 0;
+    int escapeDelayMs_ = 25;
     uint8_t held_ = 0;
     // A click whose press and release were read together: its release, delivered next.
     bool releasePending_ = false;
@@ -290,6 +310,16 @@ bool TerminalConsole::start(std::string& error) {
     if (!mouse_) mousemask(0, nullptr);
     mouseinterval(0);
 
+    // Input is decoded here, so a change of size is noticed here too.
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = onResize;
+    sa.sa_flags = SA_RESTART;  // the wait for input ends all the same
+    sigaction(SIGWINCH, &sa, nullptr);
+    resized = 0;
+    escapeDelayMs_ = get_escdelay();
+    learnKeys();
+
     measure();
     return true;
 }
@@ -308,6 +338,7 @@ void TerminalConsole::shutdown() {
     for (int sig : kRestoringSignals) std::signal(sig, SIG_DFL);
     std::signal(SIGTSTP, SIG_DFL);
     std::signal(SIGCONT, SIG_DFL);
+    std::signal(SIGWINCH, SIG_DFL);
 }
 
 void TerminalConsole::suspend() {
@@ -325,12 +356,23 @@ void TerminalConsole::suspend() {
 // again, and every cell drawn anew.
 void TerminalConsole::resume() {
     reset_prog_mode();
+    // Leaving curses mode took the keypad out of its application mode.
+    keypad(stdscr, TRUE);
     if (mouse_) {
         mousemask(0, nullptr);
         mousemask(kMouseEvents, nullptr);
     }
     clearok(curscr, TRUE);
+    // A stopped process is told of no change of size.
+    followTerminalSize();
     measure();
+}
+
+// Curses takes the terminal's present size.
+void TerminalConsole::followTerminalSize() {
+    struct winsize size {};
+    if (ioctl(fileno(out_), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+    if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
 }
 
 void leaveForSuspend() {
@@ -390,6 +432,8 @@ void TerminalConsole::setUpPainter() {
     std::string ech = capability("ech");
     if (!ech.empty())
         codes.eraseChars = [ech](int count) { return withoutPadding(tiparm(ech.c_str(), count)); };
+    codes.eraseToEnd = capability("el");
+    codes.backColorErase = tigetflag(const_cast<char*>("bce")) > 0;
     std::string cuf = capability("cuf");
     std::string cuf1 = capability("cuf1");
     if (!cuf.empty() || !cuf1.empty()) {
@@ -424,6 +468,24 @@ void TerminalConsole::setUpPainter() {
     codes.lineDrawingOff = capability("rmacs");
     codes.cursorShow = capability("cnorm");
     codes.cursorHide = capability("civis");
+    // Carriage return and line feed reach the terminal as they are unless the driver's output
+    // processing turns one into the other or drops one.
+    struct termios modes {};
+    bool crKept = false;
+    bool lfKept = false;
+    if (tcgetattr(fileno(out_), &modes) == 0) {
+        const bool processed = (modes.c_oflag & OPOST) != 0;
+        crKept = !processed || (modes.c_oflag & (OCRNL | ONOCR)) == 0;
+        lfKept = !processed || (modes.c_oflag & ONLCR) == 0;
+    }
+    auto kept = [&](const std::string& code) {
+        return !code.empty() && (crKept || code.find('\r') == std::string::npos) &&
+               (lfKept || code.find('\n') == std::string::npos);
+    };
+    std::string cr = capability("cr");
+    if (kept(cr)) codes.carriageReturn = cr;
+    std::string cud1 = capability("cud1");
+    if (kept(cud1)) codes.lineFeed = cud1;
     std::string acsc = capability("acsc");
     codes.lineDrawing = parseLineDrawingPairs(acsc.c_str());
     codes.lastCellScrolls =
@@ -608,85 +670,88 @@ bool TerminalConsole::mouseEvent(int button, bool press, int termX, int termY, I
     return true;
 }
 
-bool TerminalConsole::mouseFromCurses(InputEvent& ev) {
-    MEVENT me;
-    if (getmouse(&me) != OK) return false;
-    struct Flag {
-        mmask_t mask;
-        int button;
-        bool press;
-    };
-    static constexpr Flag flags[] = {
-        {BUTTON1_PRESSED, 0, true},   {BUTTON2_PRESSED, 1, true},   {BUTTON3_PRESSED, 2, true},
-        {BUTTON1_RELEASED, 0, false}, {BUTTON2_RELEASED, 1, false}, {BUTTON3_RELEASED, 2, false},
-    };
-    // A press and its release read together may come as one report: a click.
-    static constexpr struct {
-        mmask_t pressed, released, clicked;
-        int button;
-    } whole[] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, 0},
-                 {BUTTON2_PRESSED, BUTTON2_RELEASED, BUTTON2_CLICKED, 1},
-                 {BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, 2}};
-    for (const auto& w : whole) {
-        const bool both = (me.bstate & w.pressed) && (me.bstate & w.released);
-        if (!both && !(me.bstate & w.clicked)) continue;
-        if (!mouseEvent(w.button, true, me.x, me.y, ev)) return false;
-        InputEvent release;
-        if (mouseEvent(w.button, false, me.x, me.y, release)) {
-            pendingRelease_ = release;
-            releasePending_ = true;
-        }
-        return true;
+// The key strings of the terminal description, as curses knows them (with the extended names).
+void TerminalConsole::learnKeys() {
+    keyStrings_.clear();
+    for (int code = KEY_MIN; code < KEY_MAX + 1024; ++code) {
+        if (code == KEY_MOUSE || code == KEY_RESIZE) continue;
+        char* seq = keybound(code, 0);
+        if (!seq) continue;
+        if (*seq) keyStrings_.emplace(seq, code);
+        std::free(seq);
     }
-    for (const Flag& f : flags)
-        if (me.bstate & f.mask) return mouseEvent(f.button, f.press, me.x, me.y, ev);
-    return false;
 }
 
-// After a lone ESC from curses: the rest of a sequence it did not know, Alt with a key, or Esc.
+// The next input byte, read in chunks; waits at most waitMs (negative: no limit) and gives -1
+// when none came or a signal came first.
+int TerminalConsole::nextByte(int waitMs) {
+    if (inputStart_ < inputEnd_) return input_[inputStart_++];
+    inputStart_ = inputEnd_ = 0;
+    const int fd = fileno(in_);
+    struct pollfd p {
+        fd, POLLIN, 0
+    };
+    if (poll(&p, 1, waitMs) <= 0) return -1;
+    ssize_t n = read(fd, input_, sizeof(input_));
+    if (n <= 0) {
+        // Readable yet empty: the terminal hung up, and its signal ends the program. Until it
+        // does, do not spin.
+        if (n == 0 || (errno != EINTR && errno != EAGAIN))
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(waitMs, 1)));
+        return -1;
+    }
+    inputEnd_ = static_cast<size_t>(n);
+    inputStart_ = 1;
+    return input_[0];
+}
+
+// After an ESC: a key string of the terminal, a sequence terminals commonly send, Alt with a
+// key, or Esc.
 bool TerminalConsole::readEscape(InputEvent& ev) {
     std::string seq = "\x1b";
-    auto next = [&](int waitMs) -> int {
-        wtimeout(stdscr, waitMs);
-        wint_t wch = 0;
-        int r = wget_wch(stdscr, &wch);
-        if (r == ERR) return -1;
-        if (r == KEY_CODE_YES) {
-            // A key curses recognised right after ESC: give Esc now and that key next.
-            ungetch(static_cast<int>(wch));
-            return -2;
-        }
-        return static_cast<int>(wch);
-    };
-    int c = next(5);
-    if (c < 0) {
+    auto asKey = [&](uint16_t word) {
+        if (word == 0) return false;
         ev.kind = InputEvent::Key;
-        ev.key = 0x011B;
+        ev.key = word;
         return true;
-    }
+    };
+    auto known = [&]() -> int {
+        auto found = keyStrings_.find(seq);
+        return found == keyStrings_.end() ? 0 : found->second;
+    };
+    // The rest of a sequence follows at once; a key after Esc comes later.
+    int c = nextByte(escapeDelayMs_ + 5);
+    if (c < 0) return asKey(0x011B);
     if (c == 0x1b) {
         // Esc pressed twice quickly: the first is Esc, the second starts over.
-        unget_wch(0x1b);
-        ev.kind = InputEvent::Key;
-        ev.key = 0x011B;
-        return true;
+        --inputStart_;
+        return asKey(0x011B);
     }
     if (c != '[' && c != 'O') {
-        uint16_t w = c < 0x80 ? altKeyWord(static_cast<uint8_t>(c)) : 0;
-        if (w == 0) return false;
-        ev.kind = InputEvent::Key;
-        ev.key = w;
-        return true;
+        if (keyStrings_.count(std::string(1, static_cast<char>(c)))) {
+            // A key of its own (Backspace on most terminals): Esc now and that key next.
+            --inputStart_;
+            return asKey(0x011B);
+        }
+        seq.push_back(static_cast<char>(c));
+        if (int code = known()) return asKey(keyForCode(code));
+        if (c >= 0x80) {
+            // Alt with a character beyond ASCII: no PC key word; drop the rest of it.
+            InputEvent ignored;
+            readCharacter(c, ignored);
+            return false;
+        }
+        return asKey(altKeyWord(static_cast<uint8_t>(c)));
     }
     seq.push_back(static_cast<char>(c));
     for (int guard = 0; guard < 32; ++guard) {
-        c = next(10);
+        c = nextByte(10);
         if (c < 0 || c > 0x7E) return false;
         seq.push_back(static_cast<char>(c));
         if (seq == "\x1b[[" || seq == "\x1b[<") continue;
         if (seq == "\x1b[M") {
             for (int i = 0; i < 3; ++i) {
-                int b = next(10);
+                int b = nextByte(10);
                 if (b < 0) return false;
                 seq.push_back(static_cast<char>(b));
             }
@@ -695,15 +760,44 @@ bool TerminalConsole::readEscape(InputEvent& ev) {
         if (isCsiFinal(static_cast<uint8_t>(c)) && !(seq.size() == 3 && seq[1] == '[' && c == '['))
             break;
     }
+    if (int code = known()) return asKey(keyForCode(code));
     DecodedSequence d = decodeEscapeSequence(seq);
-    if (d.kind == DecodedSequence::Key) {
-        ev.kind = InputEvent::Key;
-        ev.key = d.key;
-        return true;
-    }
+    if (d.kind == DecodedSequence::Key) return asKey(d.key);
     if (d.kind == DecodedSequence::Mouse)
         return mouseEvent(d.button, d.press, d.x - 1, d.y - 1, ev);
     return false;
+}
+
+// A key that is not an escape sequence: one byte, or a character in the locale's encoding.
+bool TerminalConsole::readCharacter(int first, InputEvent& ev) {
+    uint16_t word = 0;
+    if (first < 0x80) {
+        auto found = keyStrings_.find(std::string(1, static_cast<char>(first)));
+        word = found != keyStrings_.end() ? keyForCode(found->second)
+                                          : asciiKeyWord(static_cast<uint8_t>(first));
+    } else if (utf8_) {
+        const int more = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
+        if (more < 0 || first >= 0xF8) return false;
+        char32_t cp = static_cast<char32_t>(first & (0x3F >> more));
+        for (int i = 0; i < more; ++i) {
+            int b = nextByte(10);
+            if (b < 0) return false;
+            if ((b & 0xC0) != 0x80) {
+                --inputStart_;  // not part of this character: the start of the next key
+                return false;
+            }
+            cp = (cp << 6) | static_cast<char32_t>(b & 0x3F);
+        }
+        word = unicodeKeyWord(cp);
+    } else {
+        wint_t wc = btowc(first);
+        if (wc == WEOF) return false;
+        word = unicodeKeyWord(static_cast<char32_t>(wc));
+    }
+    if (word == 0) return false;
+    ev.kind = InputEvent::Key;
+    ev.key = word;
+    return true;
 }
 
 InputEvent TerminalConsole::waitEvent(int timeoutMs) {
@@ -721,6 +815,20 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
             ev.kind = InputEvent::Resize;
             return ev;
         }
+        if (resized) {
+            resized = 0;
+            if (!fits_) {
+                // What was typed while the screen could not be seen does not count, even where
+                // it is read only now.
+                while (nextByte(0) >= 0) inputStart_ = inputEnd_;
+                inputStart_ = inputEnd_;
+                held_ = 0;
+            }
+            followTerminalSize();
+            measure();
+            ev.kind = InputEvent::Resize;
+            return ev;
+        }
         // Wait in slices, so that a continue after a stop is noticed even without input.
         int wait = kWaitSliceMs;
         if (timeoutMs >= 0) {
@@ -729,43 +837,19 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
             wait =
                 left < static_cast<uint64_t>(kWaitSliceMs) ? static_cast<int>(left) : kWaitSliceMs;
         }
-        wtimeout(stdscr, wait);
-        wint_t wch = 0;
-        int r = wget_wch(stdscr, &wch);
-        if (r == ERR) {
+        int c = nextByte(wait);
+        if (c < 0) {
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
             continue;  // slice over, or interrupted by a signal
         }
-        if (r == KEY_CODE_YES && wch == KEY_RESIZE) {
-            measure();
-            ev.kind = InputEvent::Resize;
-            return ev;
-        }
         if (!fits_) {
             // The user cannot see the screen: nothing typed or clicked counts until it fits.
-            if (r == KEY_CODE_YES && wch == KEY_MOUSE) {
-                MEVENT ignored;
-                getmouse(&ignored);
-            }
+            inputStart_ = inputEnd_;
             held_ = 0;
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
             continue;
         }
-        if (r == KEY_CODE_YES) {
-            if (wch == KEY_MOUSE) {
-                if (mouseFromCurses(ev)) return ev;
-            } else if (uint16_t w = keyForCode(static_cast<int>(wch))) {
-                ev.kind = InputEvent::Key;
-                ev.key = w;
-                return ev;
-            }
-        } else if (wch == 0x1b) {
-            if (readEscape(ev)) return ev;
-        } else if (uint16_t w = unicodeKeyWord(static_cast<char32_t>(wch))) {
-            ev.kind = InputEvent::Key;
-            ev.key = w;
-            return ev;
-        }
+        if (c == 0x1b ? readEscape(ev) : readCharacter(c, ev)) return ev;
         // Keys the mapping does not know are ignored.
         if (timeoutMs >= 0 && nowMs() >= deadline) return InputEvent{};
     }
