@@ -125,16 +125,15 @@ void ScreenPainter::clearCodeCaches() {
 }
 
 const std::string& ScreenPainter::moveToCode(int row, int col) {
-    const int cols = std::max(termCols_, kWidth);
-    const size_t index = static_cast<size_t>(std::max(row, 0)) * static_cast<size_t>(cols) +
-                         static_cast<size_t>(std::clamp(col, 0, cols - 1));
-    if (row < 0 || col < 0 || col >= cols) {
-        // Nowhere the painter goes; formatted as asked, not cached.
-        static std::string odd;
-        odd = codes_.moveTo(row, col);
-        return odd;
+    // Kept for the cells of the screen (and the column after it), wherever it sits.
+    const int r = row - originY_;
+    const int c = col - originX_;
+    if (r < 0 || r >= kHeight || c < 0 || c > kWidth) {
+        otherMove_ = codes_.moveTo(row, col);
+        return otherMove_;
     }
-    return moveTo_.get(index, [&] { return codes_.moveTo(row, col); });
+    return moveTo_.get(static_cast<size_t>(r) * (kWidth + 1) + static_cast<size_t>(c),
+                       [&] { return codes_.moveTo(row, col); });
 }
 
 const std::string& ScreenPainter::colourCode(bool foreground, int color) {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/crt.h"
@@ -96,15 +96,14 @@ class ScreenPainter {
       public:
         void clear() { codes_.clear(); }
         template <class Make>
-        const std::string& get(size_t index, Make&& make) {
-            if (index >= codes_.size()) codes_.resize(index + 1);
-            std::optional<std::string>& slot = codes_[index];
-            if (!slot) slot = make();
-            return *slot;
+        const std::string& get(size_t key, Make&& make) {
+            auto found = codes_.find(key);
+            if (found == codes_.end()) found = codes_.emplace(key, make()).first;
+            return found->second;
         }
 
       private:
-        std::deque<std::optional<std::string>> codes_;
+        std::unordered_map<size_t, std::string> codes_;
     };
     struct State {
         bool styleKnown = false;
@@ -129,6 +128,7 @@ class ScreenPainter {
 
     TerminalCodes codes_;
     CodeCache moveTo_, moveToColumn_, moveToRow_, moveRight_, eraseChars_, repeat_;
+    std::string otherMove_;                                 // a move outside the screen, not kept
     CodeCache foreground_, background_;                     // colours below 256
     std::deque<std::pair<int, std::string>> exactColours_;  // 24-bit colours: few in use
     Palette palette_ = Palette::Mono;
