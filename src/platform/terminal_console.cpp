@@ -184,6 +184,8 @@ class TerminalConsole : public Console {
     uint16_t keyForCode(int code);
     void learnKeys();
     int nextByte(int waitMs);
+    // The rest of a key: a signal does not cut it short.
+    int restOfKey(int waitMs);
     bool readEscape(InputEvent& ev);
     bool readCharacter(int first, InputEvent& ev);
     bool mouseEvent(int button, bool press, int termX, int termY, InputEvent& ev);
@@ -705,6 +707,17 @@ int TerminalConsole::nextByte(int waitMs) {
     return input_[0];
 }
 
+int TerminalConsole::restOfKey(int waitMs) {
+    const uint64_t until = nowMs() + static_cast<uint64_t>(waitMs);
+    for (;;) {
+        int c = nextByte(waitMs);
+        if (c >= 0) return c;
+        const uint64_t now = nowMs();
+        if (now >= until) return -1;
+        waitMs = static_cast<int>(until - now);
+    }
+}
+
 // After an ESC: a key string of the terminal, a sequence terminals commonly send, Alt with a
 // key, or Esc.
 bool TerminalConsole::readEscape(InputEvent& ev) {
@@ -720,7 +733,7 @@ bool TerminalConsole::readEscape(InputEvent& ev) {
         return found == keyStrings_.end() ? 0 : found->second;
     };
     // The rest of a sequence follows at once; a key after Esc comes later.
-    int c = nextByte(escapeDelayMs_ + 5);
+    int c = restOfKey(escapeDelayMs_ + 5);
     if (c < 0) return asKey(0x011B);
     if (c == 0x1b) {
         // Esc pressed twice quickly: the first is Esc, the second starts over.
@@ -745,13 +758,13 @@ bool TerminalConsole::readEscape(InputEvent& ev) {
     }
     seq.push_back(static_cast<char>(c));
     for (int guard = 0; guard < 32; ++guard) {
-        c = nextByte(10);
+        c = restOfKey(10);
         if (c < 0 || c > 0x7E) return false;
         seq.push_back(static_cast<char>(c));
         if (seq == "\x1b[[" || seq == "\x1b[<") continue;
         if (seq == "\x1b[M") {
             for (int i = 0; i < 3; ++i) {
-                int b = nextByte(10);
+                int b = restOfKey(10);
                 if (b < 0) return false;
                 seq.push_back(static_cast<char>(b));
             }
@@ -780,7 +793,7 @@ bool TerminalConsole::readCharacter(int first, InputEvent& ev) {
         if (more < 0 || first >= 0xF8) return false;
         char32_t cp = static_cast<char32_t>(first & (0x3F >> more));
         for (int i = 0; i < more; ++i) {
-            int b = nextByte(10);
+            int b = restOfKey(10);
             if (b < 0) return false;
             if ((b & 0xC0) != 0x80) {
                 --inputStart_;  // not part of this character: the start of the next key
