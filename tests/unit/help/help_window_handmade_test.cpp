@@ -1,7 +1,10 @@
 // A help file written byte by byte, without the help compiler: a reference to a topic without
 // text, and a reference that runs over line breaks (which the compiler refuses to write).
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "help_file_bytes.h"
 #include "help_window_test_support.h"
@@ -47,7 +50,8 @@ class HelpWindowHandmade : public HelpWindowTest {
         f.add("Nine", escapedStream(std::string("Target nine.", 12) + '\0'));
         f.pick = {1, 9};
         const std::vector<uint8_t> bytes = f.bytes(static_cast<uint16_t>(2 * text.size() + 16));
-        path_ = ::testing::TempDir() + "helpwindow_handmade.hlp";
+        // One file per process: ctest runs the tests of this fixture side by side.
+        path_ = ::testing::TempDir() + "helpwindow_handmade_" + std::to_string(::getpid()) + ".hlp";
         std::ofstream out(path_, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
