@@ -111,9 +111,8 @@ If drive A holds no diskette, DOS cannot read it and asks:
 Put a diskette in and press {a R} to retry. Press {a A} to give
 up the command, or {a F} to let it fail; after {a F} some
 versions ask you for a valid drive. If you name a drive that
-does not exist at all, the answer is:
-
-  {b Invalid drive specification}
+does not exist at all, DOS answers that the drive is invalid
+and stays on the drive it was on.
 
 {b Diskettes}
 
