@@ -190,6 +190,7 @@ const std::string& ScreenPainter::textOf(CellWord cell, bool& lineDrawing) const
 std::string ScreenPainter::transition(const State& from, const CellStyle& to, State& after) {
     after = from;
     std::string out;
+    // The common case, a cell in the style already in force, costs nothing.
     if (from.styleKnown && from.style == to) return out;
     const CellStyle& had = from.style;
     bool mustReset = !from.styleKnown || (had.bold && !to.bold) || (had.blink && !to.blink) ||
@@ -217,13 +218,7 @@ std::string ScreenPainter::transition(const State& from, const CellStyle& to, St
 size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) {
     bool drawing = false;
     const std::string& text = textOf(cell, drawing);
-    const CellStyle& style = styleOf(cell);
-    size_t cost = text.size();
-    if (from.styleKnown && from.style == style) {
-        after = from;
-    } else {
-        cost += transition(from, style, after).size();
-    }
+    size_t cost = transition(from, styleOf(cell), after).size() + text.size();
     if (drawing != after.lineDrawing) {
         cost += drawing ? codes_.lineDrawingOn.size() : codes_.lineDrawingOff.size();
         after.lineDrawing = drawing;
@@ -311,12 +306,9 @@ void ScreenPainter::putCell(std::string& out, int row, int col, CellWord cell) {
     if (!cursorKnown_ || cursorRow_ != row || cursorCol_ != col) moveCursor(out, row, col);
     bool drawing = false;
     const std::string& text = textOf(cell, drawing);
-    const CellStyle& style = styleOf(cell);
-    if (!state_.styleKnown || !(state_.style == style)) {
-        State after;
-        out += transition(state_, style, after);
-        state_ = after;
-    }
+    State after;
+    out += transition(state_, styleOf(cell), after);
+    state_ = after;
     if (drawing != state_.lineDrawing) {
         out += drawing ? codes_.lineDrawingOn : codes_.lineDrawingOff;
         state_.lineDrawing = drawing;
