@@ -1,27 +1,58 @@
-# Thin wrapper around CMake. `make` builds in build/, `make run` starts the tutorial,
-# `make test` runs every test, `make sanitize` runs them again under ASan and UBSan.
+# Thin wrapper around CMake.
+#   make run       install what the build needs, build the program, helpc and the help file, start
+#   make test      install what the tests need too, build everything, run every test
+#   make sanitize  the tests again under AddressSanitizer and UBSan, in build-asan/
+#   make install   install under PREFIX (default /usr/local), into DESTDIR when it is given
+# Missing packages are installed by tools/install-deps.sh (Debian and Ubuntu); `DEPS=` skips it.
+# Warnings are errors in the developers' builds (make, make test, make sanitize), not in the
+# user's (make run, make install).
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= 2
 CMAKE ?= cmake
 CTEST ?= ctest
+PREFIX ?= /usr/local
+DESTDIR ?=
+DEPS ?= tools/install-deps.sh
+CONFIGURE = CMAKE="$(CMAKE)" tools/configure.sh
 
-.PHONY: all build run test bench sanitize format clean
+USER_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLOR_TESTS=OFF -DVELLOR_WERROR=OFF
+DEV_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLOR_TESTS=ON -DVELLOR_WERROR=ON
+ASAN_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DVELLOR_SANITIZE=ON -DVELLOR_TESTS=ON -DVELLOR_WERROR=ON
+# What the tutorial needs to run, and what an install puts in place.
+RUN_TARGETS = vellor helpc vellor_ovl
+INSTALL_TARGETS = $(RUN_TARGETS) keyprobe
+
+.PHONY: all build run test bench sanitize install format clean deps-build deps-test
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+deps-build:
+	$(if $(DEPS),$(DEPS) build)
 
-build: $(BUILD)/CMakeCache.txt
+deps-test:
+	$(if $(DEPS),$(DEPS) build test)
+
+# A developer's build: whatever the directory was configured with, or the tests and -Werror.
+build: deps-test
+	$(CONFIGURE) --keep $(BUILD) $(DEV_FLAGS)
 	$(CMAKE) --build $(BUILD) -j$(JOBS)
 
-run: build
+run: deps-build
+	$(CONFIGURE) --keep $(BUILD) $(USER_FLAGS)
+	$(CMAKE) --build $(BUILD) -j$(JOBS) --target $(RUN_TARGETS)
 	cd $(BUILD)/src/app && ./vellor
 
-test: build
+test: deps-test
+	$(CONFIGURE) $(BUILD) $(DEV_FLAGS)
+	$(CMAKE) --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && $(CTEST) --output-on-failure -j$(JOBS)
+
+install: deps-build
+	$(CONFIGURE) --keep $(BUILD) $(USER_FLAGS)
+	$(CMAKE) --build $(BUILD) -j$(JOBS) --target $(INSTALL_TARGETS)
+	DESTDIR="$(DESTDIR)" $(CMAKE) --install $(BUILD) --prefix "$(PREFIX)"
 
 bench: build
 	@set -e; found=0; \
@@ -30,10 +61,8 @@ bench: build
 	done; \
 	if [ $$found = 0 ]; then echo "no benchmarks built (is libbenchmark-dev installed?)"; fi
 
-$(ASAN_BUILD)/CMakeCache.txt:
-	$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELLOR_SANITIZE=ON
-
-sanitize: $(ASAN_BUILD)/CMakeCache.txt
+sanitize: deps-test
+	$(CONFIGURE) $(ASAN_BUILD) $(ASAN_FLAGS)
 	$(CMAKE) --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(CTEST) --output-on-failure -j$(JOBS)

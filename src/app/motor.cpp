@@ -4,10 +4,12 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/help_file_check.h"
 #include "app/help_unit.h"
 #include "app/io.h"
 #include "app/sprite.h"
 #include "platform/crt.h"
+#include "platform/errorcodes.h"
 #include "platform/mouse.h"
 
 namespace vellor {
@@ -52,6 +54,26 @@ void writeLines(const char* const (&lines)[N], bool lastWithoutBreak) {
 
 // After the terminal is restored the screen is gone; errors stay readable on standard error.
 std::string endOfRunReport;
+// The line under a fatal error that says what went wrong and what to do; empty when the error
+// speaks for itself.
+std::string fatalErrorAdvice;
+int endOfRunStatus = 0;
+
+// A help file that opened may still be cut short or hold topics past its end: found out here,
+// before the sprite glides over a window that could show nothing. The integrity notice is kept
+// for a file that reads soundly and whose integrity topic holds another name.
+void checkHelpFileBeforeUse() {
+    const std::string damage = helpFileDamage(helpWindow);
+    if (!damage.empty()) {
+        fatalErrorString = damagedHelpFileLine(helpWindow.hwHelpFile, damage);
+        return;
+    }
+    checkHelp(INTEGRITYTOPIC, INTEGRITYNAME);
+    if (fatalErrorString == "H" && helpWindow.lastReportedError() != 0) {
+        fatalErrorString =
+            damagedHelpFileLine(helpWindow.hwHelpFile, "its topic names cannot be read");
+    }
+}
 
 }  // namespace
 
@@ -59,25 +81,40 @@ const std::string& runMotorReport() {
     return endOfRunReport;
 }
 
+int runMotorStatus() {
+    return endOfRunStatus;
+}
+
 void resetMotorForTests() {
     endOfRunReport.clear();
+    fatalErrorAdvice.clear();
+    endOfRunStatus = 0;
 }
 
 void runMotor() {
     endOfRunReport.clear();
+    fatalErrorAdvice.clear();
+    endOfRunStatus = 0;
     helpInstalled = false;
     theSprite.soDisplayed = false;
 
     testSystem();
-    if (fatalErrorString.empty()) {
+    if (!fatalErrorString.empty()) {
+        fatalErrorAdvice = "vellor needs " + std::to_string(MINIMUMFREEMEMORY) +
+                           " bytes of free memory to start: free some memory and try again";
+    } else {
         getSystemInfo();
         changeSystem();
         initProgram();
         theSprite.init();
         initHelp(HELPFILENAME);
-        if (fatalErrorString.empty()) {
+        if (!fatalErrorString.empty()) {
+            fatalErrorAdvice = windowFailureExplanation(initStatus, HELPFILENAME);
+        } else {
             helpInstalled = true;
-            checkHelp(INTEGRITYTOPIC, INTEGRITYNAME);
+            checkHelpFileBeforeUse();
+        }
+        if (helpInstalled && (fatalErrorString.empty() || fatalErrorString == "H")) {
             if (mouseInstalled) {
                 hideMouse();
                 mouseGotoXY(80, 25);
@@ -100,10 +137,16 @@ void runMotor() {
         writeLine("");
         writeLines(kIntegrityNotice, false);
         for (const char* line : kIntegrityNotice) endOfRunReport += std::string(line) + "\n";
-    } else {
+    } else if (fatalErrorAdvice.empty()) {
         writeText(fatalErrorString);
         endOfRunReport = fatalErrorString + "\n";
+    } else {
+        writeLine(fatalErrorString);
+        writeText(fatalErrorAdvice);
+        endOfRunReport = fatalErrorString + "\n" + fatalErrorAdvice + "\n";
     }
+    // Every fatal ending, the integrity notice included, tells the caller through the status.
+    endOfRunStatus = fatalErrorString.empty() ? 0 : 1;
     waitForAction();
 }
 

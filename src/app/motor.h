@@ -15,6 +15,8 @@ void runMotor();
 // What the closing screen showed of an error (empty after a normal run), for standard error
 // once the terminal is restored.
 const std::string& runMotorReport();
+// The exit status the run ends with: 0 after the closing notice, 1 after a fatal error.
+int runMotorStatus();
 void resetMotorForTests();
 
 }  // namespace vellor

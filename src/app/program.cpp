@@ -31,7 +31,7 @@ int runProgram(Console& console, int argc) {
         std::fputs(report.c_str(), stderr);
         std::fflush(stderr);
     }
-    return 0;
+    return runMotorStatus();
 }
 
 void resetAppForTests() {

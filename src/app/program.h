@@ -7,7 +7,7 @@
 
 namespace vellor {
 
-// Returns the exit code, which is always 0.
+// Returns the exit status: 0 after a normal end, non-zero after a fatal error.
 int runProgram(Console& console, int argc);
 
 // Puts every piece of state of the program's own modules back to its start-up value (tests).

@@ -20,7 +20,7 @@ void stopAtOnce(const std::string& line) {
     }
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
-    std::exit(0);
+    std::exit(1);
 }
 
 }  // namespace vellor

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "platform/dos.h"
 #include "platform/errorcodes.h"
@@ -33,54 +32,10 @@ uint16_t dosErrorFromErrno(int err) {
     }
 }
 
-bool isRegularFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string absoluteName(const std::string& path) {
-    std::error_code ec;
-    auto abs = std::filesystem::absolute(path, ec);
-    if (ec) return path;
-    return abs.lexically_normal().string();
-}
-
 }  // namespace
 
 bool findFileOnPath(const std::string& name, std::string& fullName) {
-    if (name.empty()) return false;
-    if (isRegularFile(name)) {
-        fullName = absoluteName(name);
-        return true;
-    }
-    if (name.front() == '/') return false;  // an absolute name is only looked for where it says
-    const uint16_t version = dosVersion();
-    if ((version & 0xFF) >= 3) {
-        std::string beside = programDirectory();
-        beside.append(name);
-        if (isRegularFile(beside)) {
-            fullName = absoluteName(beside);
-            return true;
-        }
-    }
-    // PATH entries are separated by ':' on this system; an empty entry is the working directory.
-    const std::string path = pathVariable();
-    if (path.empty()) return false;
-    size_t begin = 0;
-    while (begin <= path.size()) {
-        size_t end = path.find(':', begin);
-        if (end == std::string::npos) end = path.size();
-        std::string dir = end > begin ? path.substr(begin, end - begin) : std::string(1, '.');
-        if (dir.back() != '/') dir += '/';
-        std::string candidate = dir;
-        candidate.append(name);
-        if (isRegularFile(candidate)) {
-            fullName = absoluteName(candidate);
-            return true;
-        }
-        begin = end + 1;
-    }
-    return false;
+    return searchFile(name, fullName);
 }
 
 uint16_t DosFile::open(const std::string& path, uint8_t shareMode) {

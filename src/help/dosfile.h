@@ -20,9 +20,9 @@ inline constexpr uint16_t DOSSEEKERROR = 25;
 inline constexpr uint8_t DOSSHARECOMPAT = 0x00;
 inline constexpr uint8_t DOSSHAREDENYWRITE = 0x20;
 
-// Looks for `name`: as named (relative to the working directory), then in the running
-// program's directory, then in each directory of PATH. Only regular files count. On success
-// `fullName` is the absolute name under which it was found.
+// Looks for `name` where searchFile() looks (platform/dos.h): as named, beside the program, along
+// PATH, then the installed data directory. Only regular files count. On success `fullName` is
+// the absolute name under which it was found.
 bool findFileOnPath(const std::string& name, std::string& fullName);
 
 class DosFile {

@@ -1,9 +1,13 @@
 #include "platform/dos.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +34,50 @@ long long availableMemory() {
     long size = sysconf(_SC_PAGESIZE);
     return pages > 0 && size > 0 ? static_cast<long long>(pages) * size : 0;
 }
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string absoluteDirectory(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(dir.empty() ? "." : dir, ec);
+    if (ec) return dir;
+    std::string normal = abs.lexically_normal().string();
+    if (normal.empty() || normal.back() != '/') normal += '/';
+    return normal;
+}
+
+// File names are compared byte by byte with only the ASCII letters folded: a name in another
+// encoding must not match by accident.
+bool sameLettersIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto fold = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+               return fold(x) == fold(y);
+           });
+}
+
+// The file `base` in `dir` (which ends in '/'): the exact name first, then one that differs only
+// in letter case.
+bool findInDirectory(const std::string& dir, const std::string& base, std::string& found) {
+    if (isRegularFile(dir + base)) {
+        found = dir + base;
+        return true;
+    }
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return false;
+    std::string best;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string entry = e->d_name;
+        if (!sameLettersIgnoringCase(entry, base) || !isRegularFile(dir + entry)) continue;
+        if (best.empty() || entry < best) best = entry;
+    }
+    ::closedir(d);
+    if (best.empty()) return false;
+    found = dir + best;
+    return true;
+}
+
 }  // namespace
 
 char defaultDrive() {
@@ -76,6 +124,47 @@ int paramCount() {
 
 void setCommandLine(int argc) {
     parameters = argc > 1 ? argc - 1 : 0;
+}
+
+std::vector<std::string> fileSearchDirectories(const std::string& name) {
+    std::vector<std::string> dirs;
+    if (name.empty()) return dirs;
+    const size_t slash = name.rfind('/');
+    const std::string named = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+    dirs.push_back(absoluteDirectory(named));
+    if (name.front() == '/') return dirs;
+    auto add = [&](const std::string& dir) {
+        const std::string abs = absoluteDirectory(dir + named);
+        if (std::find(dirs.begin(), dirs.end(), abs) == dirs.end()) dirs.push_back(abs);
+    };
+    const std::string programDir = programDirectory();
+    if ((dosVersion() & 0xFF) >= 3) add(programDir);
+    // PATH entries are separated by ':' here; an empty entry is the working directory.
+    const std::string path = pathVariable();
+    size_t begin = 0;
+    while (!path.empty() && begin <= path.size()) {
+        size_t end = path.find(':', begin);
+        if (end == std::string::npos) end = path.size();
+        std::string dir = end > begin ? path.substr(begin, end - begin) : std::string(".");
+        if (dir.back() != '/') dir += '/';
+        add(dir);
+        begin = end + 1;
+    }
+    // Found from the program's own place, so that an install under any prefix, moved or
+    // unpacked elsewhere, still finds its data.
+    add(programDir + "../share/vellor/");
+    return dirs;
+}
+
+bool searchFile(const std::string& name, std::string& fullName) {
+    if (name.empty()) return false;
+    const size_t slash = name.rfind('/');
+    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (base.empty()) return false;
+    for (const std::string& dir : fileSearchDirectories(name)) {
+        if (findInDirectory(dir, base, fullName)) return true;
+    }
+    return false;
 }
 
 void resetDosForTests() {

@@ -22,15 +22,18 @@ class TutorialFailures : public TutorialTest {
         if (const char* p = std::getenv("PATH")) savedPath_ = p;
         ::setenv("PATH", std::filesystem::current_path().c_str(), 1);
     }
-    // The screen shows one error line on row 10 and nothing else; the run then ends on a key
-    // with exit code 0 and the line on standard error.
+    // The screen shows the error line on row 10, with the line that explains it right below
+    // (tutorial_endings_test.cpp holds the explanations); above it nothing.
     void expectErrorScreen(const std::string& line) {
-        for (int r = 1; r <= 25; ++r) {
-            if (r == 10) continue;
-            EXPECT_EQ(row(r), std::string(80, ' ')) << r;
-        }
+        for (int r = 1; r < 10; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
         EXPECT_EQ(row(10), line + std::string(80 - line.size(), ' '));
+        EXPECT_NE(row(11), std::string(80, ' '));
         EXPECT_EQ(attr(10, 1), 0x07);
+    }
+    // The run ended with status 1 and the error line first on standard error.
+    void expectFatalEnd(const std::string& line) {
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_EQ(stderrText.substr(0, line.size() + 1), line + "\n") << stderrText;
     }
 
   private:
@@ -61,7 +64,7 @@ TEST_F(TutorialFailures, IntegrityTopicWithAnotherNumberChangesOnlyTheEnd) {
     start();
     con->pushKeys({F10, YESLOWER, KEY_X});
     ASSERT_TRUE(run());
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(exitCode, 1);
     EXPECT_TRUE(con->shutDown());
     EXPECT_NE(stderrText.find("does not belong to this program"), std::string::npos);
     EXPECT_NE(stderrText.find("rebuild the help file"), std::string::npos);
@@ -87,9 +90,8 @@ TEST_F(TutorialFailures, MissingHelpFile) {
     start();
     con->pushKey(KEY_X);
     ASSERT_TRUE(run());
-    EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(con->shutDown());
-    EXPECT_EQ(stderrText, "Help window failed.  2\n");
+    expectFatalEnd("Help window failed.  2");
 }
 
 TEST_F(TutorialFailures, HelpFileWithABadSignature) {
@@ -104,8 +106,7 @@ TEST_F(TutorialFailures, HelpFileWithABadSignature) {
     start();
     con->pushClick(3, 3, LEFTBUTTON);  // with a mouse a button ends it as well
     ASSERT_TRUE(run());
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(stderrText, "Help window failed.  8220\n");
+    expectFatalEnd("Help window failed.  8220");
 }
 
 TEST_F(TutorialFailures, NotEnoughMemoryLeavesTheConsoleAlone) {
@@ -120,8 +121,7 @@ TEST_F(TutorialFailures, NotEnoughMemoryLeavesTheConsoleAlone) {
     setLargestFreeBlockOverride(5999);
     con->pushKey(KEY_X);
     ASSERT_TRUE(run());
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(stderrText, "Fatal error:  Not enough memory.\n");
+    expectFatalEnd("Fatal error:  Not enough memory.");
 }
 
 // --- stops at once ---------------------------------------------------------------------------
@@ -189,7 +189,7 @@ TEST_F(TutorialStops, FailedKeyBindingStopsAtOnce) {
                 runMotor();
                 std::exit(4);
             },
-            ::testing::ExitedWithCode(0), std::string(c.line) + ".*console released");
+            ::testing::ExitedWithCode(1), std::string(c.line) + ".*console released");
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(TutorialStops, WindowsThatCannotBeBuiltStopAtOnce) {
             runProgram(*con, 1);
             std::exit(4);
         },
-        ::testing::ExitedWithCode(0), "Sprite window failed  8.*console released");
+        ::testing::ExitedWithCode(1), "Sprite window failed  8.*console released");
     // One block left: the sprite's window gets it, the question's window does not.
     EXPECT_EXIT(
         {
@@ -219,7 +219,7 @@ TEST_F(TutorialStops, WindowsThatCannotBeBuiltStopAtOnce) {
             runProgram(*con, 1);
             std::exit(4);
         },
-        ::testing::ExitedWithCode(0), "Message window failed  8.*console released");
+        ::testing::ExitedWithCode(1), "Message window failed  8.*console released");
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(TutorialMessage, WindowsThatWouldLeaveTheScreenStopTheProgram) {
                 displayMessage(c.x, c.y, "");
                 std::exit(4);
             },
-            ::testing::ExitedWithCode(0), "Message window failed  8100");
+            ::testing::ExitedWithCode(1), "Message window failed  8100");
     }
 }
 

@@ -115,7 +115,7 @@ TEST_F(MessageTest, SeventySixCharactersFitSeventySevenStop) {
             tm[1] = std::string(77, 'x');
             displayMessage(0, 0, "");
         },
-        ::testing::ExitedWithCode(0), "Message window failed  8100");
+        ::testing::ExitedWithCode(1), "Message window failed  8100");
 }
 
 }  // namespace
