@@ -130,7 +130,8 @@ std::vector<std::string> fileSearchDirectories(const std::string& name) {
     std::vector<std::string> dirs;
     if (name.empty()) return dirs;
     const size_t slash = name.rfind('/');
-    const std::string named = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+    const std::string named =
+        slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
     dirs.push_back(absoluteDirectory(named));
     if (name.front() == '/') return dirs;
     auto add = [&](const std::string& dir) {

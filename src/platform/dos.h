@@ -13,11 +13,11 @@ void selectDrive(char drive);  // nothing to do without drives; remembered for d
 // Largest free memory block in bytes, capped at INT32_MAX; a test override wins.
 int32_t largestFreeBlock();
 void setLargestFreeBlockOverride(std::optional<int32_t> bytes);
-uint16_t dosVersion();            // major in the low byte, minor in the high byte (3.30 or later)
-std::string programDirectory();   // directory of the running executable, ending in '/'
-std::string pathVariable();       // the PATH environment variable, or empty
-int paramCount();                 // count of command-line parameters (recorded by main)
-void setCommandLine(int argc);    // called once by main()
+uint16_t dosVersion();           // major in the low byte, minor in the high byte (3.30 or later)
+std::string programDirectory();  // directory of the running executable, ending in '/'
+std::string pathVariable();      // the PATH environment variable, or empty
+int paramCount();                // count of command-line parameters (recorded by main)
+void setCommandLine(int argc);   // called once by main()
 
 // The directories where a file called `name` is looked for, in order, absolute: the working
 // directory (or the directory the name gives), beside the program (systems from 3.00 on), each

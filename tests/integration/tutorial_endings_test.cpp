@@ -58,8 +58,8 @@ TEST_F(TutorialEndings, ExitStatusStandardErrorAndScreenOfEachEnding) {
 
     struct Case {
         const char* name;
-        std::function<void()> setUp;           // after start(): the help file, the memory
-        std::vector<uint16_t> keys;            // what the user presses to the end
+        std::function<void()> setUp;  // after start(): the help file, the memory
+        std::vector<uint16_t> keys;   // what the user presses to the end
         int status;
         std::function<std::string()> stderrText;
         bool lessonsShown;
@@ -72,9 +72,8 @@ TEST_F(TutorialEndings, ExitStatusStandardErrorAndScreenOfEachEnding) {
          {KEY_X},
          1,
          [&] {
-             return lines({"Help window failed.  2",
-                           "cannot find VELLOR.OVL (looked in: " + cwd() + ", " + programDir +
-                               ", " + dataDir + ")"});
+             return lines({"Help window failed.  2", "cannot find VELLOR.OVL (looked in: " + cwd() +
+                                                         ", " + programDir + ", " + dataDir + ")"});
          },
          false},
         {"a file of another kind (no signature)",
@@ -96,9 +95,9 @@ TEST_F(TutorialEndings, ExitStatusStandardErrorAndScreenOfEachEnding) {
          {KEY_X},
          1,
          [&] {
-             return lines({"Help window failed.  100",
-                           cwdFile() + " " + damaged + "it is shorter than a help file's header" +
-                               advice});
+             return lines(
+                 {"Help window failed.  100",
+                  cwdFile() + " " + damaged + "it is shorter than a help file's header" + advice});
          },
          false},
         {"a file cut to 100 bytes",
@@ -129,8 +128,8 @@ TEST_F(TutorialEndings, ExitStatusStandardErrorAndScreenOfEachEnding) {
          {KEY_X},
          1,
          [&] {
-             return lines({cwdFile() + " " + damaged +
-                           "the text of topic 2 runs past its end" + advice});
+             return lines(
+                 {cwdFile() + " " + damaged + "the text of topic 2 runs past its end" + advice});
          },
          false},
         {"a help file whose integrity topic holds another name",
