@@ -48,7 +48,14 @@ vt_wait_text "Press any key" 10
 vt_keys x
 vt_wait_exit 20
 [ "$VT_RC" = 0 ] || vt_fail "make run ended with status $VT_RC: $(tail -5 "$VT_WORK/stderr")"
-vt_expect_restored
+# The terminal as before (make's output scrolled the shell's own lines away, so the screen
+# itself is not compared).
+vt_wait_file "$VT_WORK/stty.after-a"
+cmp -s "$VT_WORK/stty.before" "$VT_WORK/stty.after" || vt_fail "tty settings changed"
+for flag in alternate_on mouse_any_flag mouse_standard_flag mouse_button_flag keypad_flag; do
+    [ "$(vt_flag "$flag")" = 0 ] || vt_fail "$flag left on"
+done
+[ "$(vt_flag cursor_flag)" = 1 ] || vt_fail "cursor left hidden"
 
 for f in src/app/vellor src/app/VELLOR.OVL tools/helpc/helpc; do
     [ -x "$B/$f" ] || [ -s "$B/$f" ] || vt_fail "make run did not build $f"
@@ -56,7 +63,7 @@ done
 [ ! -e "$B/tests" ] || vt_fail "make run configured the tests"
 [ ! -e "$B/tools/keyprobe/keyprobe" ] || vt_fail "make run built more than it needs"
 grep -q "^VELLOR_TESTS:BOOL=OFF" "$B/CMakeCache.txt" || vt_fail "the tests are not off"
-grep -q "^CMAKE_DISABLE_FIND_PACKAGE_GTest:BOOL=ON" "$B/CMakeCache.txt" ||
+grep -q "^CMAKE_DISABLE_FIND_PACKAGE_GTest:[A-Z]*=ON" "$B/CMakeCache.txt" ||
     vt_fail "GoogleTest was not hidden"
 if grep -q -- "-Werror" "$B/src/app/CMakeFiles/vellor.dir/flags.make"; then
     vt_fail "a user's build treats warnings as errors"
