@@ -4,7 +4,8 @@
 # the lessons with the closing notice when the next lesson cannot be loaded, or keeps the old
 # topic when a topic chosen in the index cannot be; deleted while running changes nothing (the
 # file stays open); overwritten in place with garbage never crashes; a file of only its header
-# ends with the integrity notice. Every run ends with status 0 and the terminal restored.
+# is found damaged before the lessons start. A run that met a fatal error ends with status 1,
+# every other with 0, and the terminal is always restored.
 set -euo pipefail
 VELLOR="$1"
 CELLGRID="$2"
@@ -148,7 +149,7 @@ expect_window_failed() {
     grep -q "Welcome" "$VT_WORK/plain" && vt_fail "$1: the lessons were shown"
     vt_keys x
     vt_wait_exit
-    [ "$VT_RC" = 0 ] || vt_fail "$1: exit status $VT_RC"
+    [ "$VT_RC" = 1 ] || vt_fail "$1: exit status $VT_RC"
     grep -q "^Help window failed\.  [0-9]" "$VT_WORK/stderr" ||
         vt_fail "$1: standard error says '$(cat "$VT_WORK/stderr")'"
     vt_expect_restored
@@ -159,17 +160,20 @@ expect_window_failed "no help file"
 expect_window_failed "an empty help file"
 cp "$VT_WORK/garbage" "$CWD/VELLOR.OVL"
 expect_window_failed "a help file of garbage"
-# Only the header: the window is built (the header is sound), the integrity test and the first
-# topic fail with the bell, and the run ends at once with the integrity notice.
+# Only the header: the window could be built over it, but the file is found damaged at once,
+# before the sprite glides over a window that could show nothing.
 head -c 100 "$OVL" > "$CWD/VELLOR.OVL"
 vt_start 90 27 PATH=/usr/bin:/bin -- "$VT_WORK/bin/vellor"
-vt_wait_text "Error 98" 10
+vt_wait_text "is damaged" 10
 vt_settle
-vt_expect_text 1 11 "Error 98: the help file VELLOR.OVL does not belong" "integrity notice"
-[ "$(vt_bells)" -ge 1 ] || vt_fail "no bell for a help file without topics"
+damaged="$CWD/VELLOR.OVL is damaged (it ends after 100 bytes"
+vt_expect_text 1 10 "${damaged:0:80}" "damaged notice"
+grep -q "Welcome" "$VT_WORK/plain" && vt_fail "header only: the lessons were shown"
+[ "$(vt_bells)" = 0 ] || vt_fail "header only: the bell rang"
 vt_keys x
 vt_wait_exit
-[ "$VT_RC" = 0 ] || vt_fail "header only: exit status $VT_RC"
-grep -q "^Error 98" "$VT_WORK/stderr" || vt_fail "header only: standard error '$(cat "$VT_WORK/stderr")'"
+[ "$VT_RC" = 1 ] || vt_fail "header only: exit status $VT_RC"
+grep -q "^$damaged, its index needs [0-9]*): rebuild or reinstall it$" "$VT_WORK/stderr" ||
+    vt_fail "header only: standard error '$(cat "$VT_WORK/stderr")'"
 vt_expect_restored
 echo "PASS"

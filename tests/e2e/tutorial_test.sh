@@ -67,8 +67,8 @@ expect_terminal_restored
 wait_for_text "AFTER-RUN"
 
 # Without a help file anywhere it looks (a copy of the program alone in a directory, PATH only
-# there): the error stands on row 10, one key ends the run with status 0, and the error line
-# is on standard error once the terminal is back.
+# there): the error stands on row 10 with the places it looked in below, one key ends the run
+# with status 1, and both lines are on standard error once the terminal is back.
 new_server
 rm -f "$E2E_WORK/rc" "$E2E_WORK/stty.before" "$E2E_WORK/stty.after"
 lonely="$E2E_WORK/lonely"
@@ -80,8 +80,10 @@ wait_for_text "Help window failed"
 [ "$(screen_line 12 | cut -c11-32)" = "Help window failed.  2" ] || fail "no error on row 10"
 press x
 wait_for_file "$E2E_WORK/rc"
-[ "$(cat "$E2E_WORK/rc")" = 0 ] || fail "exit status $(cat "$E2E_WORK/rc")"
-[ "$(cat "$E2E_WORK/stderr")" = "Help window failed.  2" ] ||
+[ "$(cat "$E2E_WORK/rc")" = 1 ] || fail "exit status $(cat "$E2E_WORK/rc")"
+real="$(cd "$lonely" && pwd -P)"
+[ "$(cat "$E2E_WORK/stderr")" = "Help window failed.  2
+cannot find VELLOR.OVL (looked in: $real/, $(dirname "$real")/share/vellor/)" ] ||
     fail "standard error: '$(cat "$E2E_WORK/stderr")'"
 expect_terminal_restored
 echo "PASS"
