@@ -1,6 +1,7 @@
 #include "app/help_file_check.h"
 
-#include <array>
+#include <span>
+#include <vector>
 
 #include "help/dosfile.h"
 #include "platform/dos.h"
@@ -21,14 +22,16 @@ std::string helpFileDamage(HelpFileReader& reader) {
         return "it ends after " + std::to_string(fileSize) + " bytes, its index needs " +
                std::to_string(needed);
     }
+    // The whole index at once: one read, whatever the number of topics.
+    std::vector<uint8_t> index(size);
+    if (reader.hwFilep->seek(offset) != 0 || reader.hwFilep->read(index.data(), size) != 0)
+        return "its index cannot be read";
     const uint16_t biggest = reader.hwHdrp->biggestTopic;
-    for (uint16_t topic = 1; topic <= reader.hwHdrp->highestTopic; ++topic) {
-        std::array<uint8_t, HELPINDEXRECSIZE> bytes{};
-        if (reader.hwFilep->seek(offset + HELPINDEXRECSIZE * (topic - 1u)) != 0 ||
-            reader.hwFilep->read(bytes.data(), bytes.size()) != 0) {
-            return "its index cannot be read";
-        }
-        const HelpIndexRec rec = HelpIndexRec::fromBytes(bytes);
+    for (uint32_t topic = 1; topic <= reader.hwHdrp->highestTopic; ++topic) {
+        const size_t at = HELPINDEXRECSIZE * (topic - 1);
+        if (at + HELPINDEXRECSIZE > index.size()) break;
+        const HelpIndexRec rec = HelpIndexRec::fromBytes(
+            std::span<const uint8_t, HELPINDEXRECSIZE>(index.data() + at, HELPINDEXRECSIZE));
         if (rec.start == NOHELPAVAILABLE) continue;
         const std::string which = "the text of topic " + std::to_string(topic);
         if (rec.start < 0 || static_cast<uint64_t>(rec.start) + rec.compLen > fileSize)
