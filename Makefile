@@ -34,9 +34,10 @@ deps-build:
 deps-test:
 	$(if $(DEPS),$(DEPS) build test)
 
-# A developer's build: whatever the directory was configured with, or the tests and -Werror.
+# A developer's build: the tests and -Werror. `make run` and `make install` keep whatever the
+# directory was configured with, so that they never force a rebuild of a developer's tree.
 build: deps-test
-	$(CONFIGURE) --keep $(BUILD) $(DEV_FLAGS)
+	$(CONFIGURE) $(BUILD) $(DEV_FLAGS)
 	$(CMAKE) --build $(BUILD) -j$(JOBS)
 
 run: deps-build
