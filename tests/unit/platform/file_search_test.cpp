@@ -37,15 +37,19 @@ class FileSearchTest : public ::testing::Test {
         fs::current_path(oldCwd_);
         ::setenv("PATH", oldPath_.c_str(), 1);
         for (const auto& f : madeOutside_) fs::remove(f);
-        std::error_code ec;
-        fs::remove(data_, ec);  // only when this test left it empty
-        fs::remove(fs::path(data_).parent_path().parent_path(), ec);
+        if (madeInData_) {
+            // Only the test that made the data directory takes it away, and only when empty.
+            std::error_code ec;
+            fs::remove(data_, ec);
+            fs::remove(fs::path(data_).parent_path().parent_path(), ec);
+        }
         fs::remove_all(root_);
     }
     void make(const fs::path& file) {
         fs::create_directories(file.parent_path());
         std::ofstream(file) << "x";
         if (file.string().rfind(root_.string(), 0) != 0) madeOutside_.push_back(file);
+        if (file.string().rfind(data_, 0) == 0) madeInData_ = true;
     }
     std::string found(const std::string& name) {
         std::string full;
@@ -57,6 +61,7 @@ class FileSearchTest : public ::testing::Test {
     fs::path root_;
     std::string unique_, beside_, data_;
     std::vector<fs::path> madeOutside_;
+    bool madeInData_ = false;
 };
 
 TEST_F(FileSearchTest, TheDirectoriesInOrder) {
