@@ -31,12 +31,12 @@ backup.
 
 Each letter shown is an attribute that is set. A file can be
 read-only and still be copied; the copy is not read-only. A
-directory that RD will not remove may hold hidden files: DIR
-/AH lists them, and ATTRIB -H makes them plain files that DEL
-can delete.
+directory that RD will not remove may hold hidden files:
+{a DIR /AH} lists them, and {a ATTRIB -H} makes them plain files that
+DEL can delete.
 
 {c Warning: do not change the attributes of DOS's own hidden}
-{c system files in the root directory; the computer may no} {c longer}
+{c system files in the root directory; the computer may no longer}
 {c start.}
 
 ■ Related
@@ -131,15 +131,15 @@ The allocation unit lines came with version 4. With a file
 name, CHKDSK also says whether the file is stored in one piece
 or in several scattered ones.
 
-Lost {=Cluster|clusters} (allocation units) belong to no file. With /F
+Lost {=Cluster|clusters} (allocation units) belong to no file. With {a /F}
 CHKDSK asks:
 
   {b Convert lost chains to files (Y/N)?}
 
-Answer Y to keep their contents as FILE0000.CHK, FILE0001.CHK
+Answer {a Y} to keep their contents as FILE0000.CHK, FILE0001.CHK
 and so on in the root directory.
 
-{c Warning: use /F only when no other program is using the} {c disk.}
+{c Warning: use /F only when no other program is using the disk.}
 
 ■ Related
   {=FORMAT}, {=DIR}, {=VOL}, {=MEM}
@@ -203,16 +203,16 @@ the current directory.
 
 ■ Traps
 
-{c Warning: COPY replaces a destination file of the same} {c name.}
+{c Warning: COPY replaces a destination file of the same name.}
 Before version 6.2 it does not ask first.
 
 When the destination is not an existing directory, COPY takes
-it as a file name. COPY BANK.TXT \OLDE, with a typing mistake
+it as a file name. {a COPY BANK.TXT \OLDE}, with a typing mistake
 in OLD, makes a file called OLDE in the root. Check with DIR
 that the directory is there, or make it with MD first.
 
 With a wildcard in the source and one file name as the
-destination, COPY joins the files: COPY *.TXT ALL.TXT makes
+destination, COPY joins the files: {a COPY *.TXT ALL.TXT} makes
 one file ALL.TXT that holds every TXT file, one after the
 other.
 
@@ -232,7 +232,7 @@ stamps every file it saves with this date.
   {b Current date is Mon 05-02-1994}
   {b Enter new date (mm-dd-yy):}
 
-Press Enter to keep the date, or type a new one. The order of
+Press {a Enter} to keep the date, or type a new one. The order of
 day, month and year follows the country setting, so it may be
 dd-mm-yy instead; DATE tells you which.
 
@@ -274,7 +274,7 @@ The file name may contain {=Wildcard|wildcards}.
   {b Are you sure (Y/N)?}
     you asked for every file of a directory
 
-{c Warning: DEL asks nothing for other patterns. List the} {c same}
+{c Warning: DEL asks nothing for other patterns. List the same}
 {c pattern with DIR first.} A deleted file can sometimes be
 brought back at once with {=UNDELETE} (from version 5), but do
 not count on it.
@@ -307,7 +307,7 @@ size and the date and time of their last change.
   {a /B}      bare list, names only
   {a /L}      names in small letters
 
-/P and /W work in every version. The switches after them, and
+{a /P} and {a /W} work in every version. The switches after them, and
 the brackets round directory names in the wide list, came with
 version 5.
 
@@ -343,13 +343,13 @@ in it, in one step. DELTREE came with version 6.
   {b C:\>}{a DELTREE \TEMP}
 
 DELTREE first asks whether you really want to delete the
-directory and all its subdirectories; answer Y to go on. It
+directory and all its subdirectories; answer {a Y} to go on. It
 deletes hidden, system and read-only files as well, which DEL
 and RD leave alone.
 
-{c Warning: DELTREE cannot be undone. UNDELETE does not} {c bring}
+{c Warning: DELTREE cannot be undone. UNDELETE does not bring}
 {c back a directory tree.} Read the name twice before you answer,
-never use wildcards with it, and never use /Y while you are
+never use wildcards with it, and never use {a /Y} while you are
 learning.
 
 ■ Related

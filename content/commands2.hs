@@ -53,7 +53,7 @@ a {=Batch file|batch file} runs.
   {a ECHO}              tell whether echo is on or off
   {a ECHO.}             an empty line (in most versions)
 
-A batch file usually starts with @ECHO OFF, so that only its
+A batch file usually starts with {a @ECHO OFF}, so that only its
 messages appear, not every command it runs. The @ in front of
 any line hides that one line; it works from version 3.3.
 
@@ -88,8 +88,8 @@ contain it. FIND is a {=Filter|filter}.
   {a FIND /N "milk" SHOP.TXT}   with line numbers
   {a FIND /C "Dear" A.TXT}      how many lines hold Dear
 
-The text must be in double quotes. Without /I, capitals count:
-FIND "Milk" does not find the line milk. To search several
+The text must be in double quotes. Without {a /I}, capitals count:
+{a FIND "Milk"} does not find the line milk. To search several
 files, list their names, separated by spaces.
 
 ■ Related
@@ -124,7 +124,7 @@ bad spots and writes an empty {=Root directory|root directory}.
   {b Format another (Y/N)?}
 
 {c Warning: FORMAT erases everything on the disk.} Name the drive
-every time and check it before pressing Enter. Do not format a
+every time and check it before pressing {a Enter}. Do not format a
 hard disk unless you mean to empty it.
 
 ■ Related
@@ -148,7 +148,7 @@ line that starts with a colon.
   {a GOTO AGAIN}
 
 This batch file goes round and round. To stop it, press
-{a Ctrl-C}, and answer Y when DOS asks:
+{a Ctrl-C}, and answer {a Y} when DOS asks:
 
   {b Terminate batch job (Y/N)?}
 
@@ -206,7 +206,7 @@ Gives a disk its {=Volume label|volume label}, changes it or removes it.
   {b  Volume in drive C is WORKDISK}
   {b Volume label (11 characters, ENTER for none)?}
 
-Pressing Enter at that question without typing a name leads to
+Pressing {a Enter} at that question without typing a name leads to
 one more question:
 
   {b Delete current volume label (Y/N)?}
@@ -340,7 +340,7 @@ The text may contain codes that start with $:
   {a PROMPT Ready $P$G}     {b Ready C:\WORK>}
   {a PROMPT}                back to the version's default
 
-PROMPT $P$G is the most useful: you always see where you are.
+{a PROMPT $P$G} is the most useful: you always see where you are.
 Put it in {=AUTOEXEC.BAT} to have it every day. From version 6,
 DOS shows $P$G by itself when no PROMPT is set.
 
@@ -396,12 +396,12 @@ asks first if you have unsaved changes). A name that does not
 exist yet starts a new, empty file.
 
 Before version 5 the editor was EDLIN, which works one line at
-a time: L lists the lines, a line number lets you retype that
-line, I inserts lines before the current one (Ctrl-C stops
-inserting), E saves and ends, Q ends without saving. Version 6
+a time: {a L} lists the lines, a line number lets you retype that
+line, {a I} inserts lines before the current one ({a Ctrl-C} stops
+inserting), {a E} saves and ends, {a Q} ends without saving. Version 6
 no longer has EDLIN.
 
-{c Warning: keep a copy of CONFIG.SYS and AUTOEXEC.BAT before} {c you}
+{c Warning: keep a copy of CONFIG.SYS and AUTOEXEC.BAT before you}
 {c edit them.} See lesson 14.
 
 ■ Related
@@ -440,7 +440,7 @@ turn. The list may hold names, wildcards or plain words.
 
 #topic 136 HELP
 Help at the prompt itself. From version 5, any command typed
-with the switch /? shows what it does and which switches it
+with the switch {a /?} shows what it does and which switches it
 takes, and does nothing else.
 
 ■ Syntax
@@ -458,7 +458,7 @@ takes, and does nothing else.
   {a HELP COPY}       help on COPY
 
 In version 5, HELP lists the commands with a line about each,
-and HELP COPY is the same as COPY /?. In version 6, HELP opens
+and {a HELP COPY} is the same as {a COPY /?}. In version 6, HELP opens
 a full-screen reference with examples and notes for every
 command; the short list is then called FASTHELP.
 
@@ -512,7 +512,7 @@ directory. MOVE came with version 6.
 MOVE shows each file as it moves it. A move is a copy followed
 by the deletion of the original, done for you.
 
-{c Warning: like COPY, MOVE takes a destination that is not} {c an}
+{c Warning: like COPY, MOVE takes a destination that is not an}
 {c existing directory as a file name,} and before version 6.2 it
 replaces a file of the same name without asking.
 

@@ -27,8 +27,8 @@ directory itself:
   {b C:\WORK>}{a RD RECIPES}
 
 When RD still refuses, the directory may hold hidden files,
-which DEL leaves alone. DIR /AH lists them (from version 5);
-ATTRIB -H makes them plain files again, and then DEL can
+which DEL leaves alone. {a DIR /AH} lists them (from version 5);
+{a ATTRIB -H} makes them plain files again, and then DEL can
 delete them:
 
   {b C:\WORK>}{a ATTRIB -H RECIPES\*.*}
@@ -55,10 +55,10 @@ Use it to explain what the file does.
   {a REM SAVEWORK.BAT - copies the day's letters}
   {a REM to the diskette in drive A.}
 
-With ECHO ON, remarks are shown as the file runs; after ECHO
-OFF they are silent. From version 4, REM lines are accepted in
-{=CONFIG.SYS} as well, which is handy to switch a line off
-without deleting it.
+With {a ECHO ON}, remarks are shown as the file runs; after
+{a ECHO OFF} they are silent. From version 4, REM lines are
+accepted in {=CONFIG.SYS} as well, which is handy to switch a
+line off without deleting it.
 
 ■ Related
   {=ECHO}, {=PAUSE}
@@ -88,7 +88,7 @@ characters of the old name at that place.
     the new name is taken, or the old one does not exist.
 
 REN renames files only. From version 6, MOVE renames a
-directory: MOVE \LETTERS \POST.
+directory: {a MOVE \LETTERS \POST}.
 
 ■ Related
   {=COPY}, {=MOVE}, {=DEL}, {=File name}
@@ -166,10 +166,10 @@ Shows the time the computer keeps, and lets you change it.
   {b Current time is  9:41:07.52a}
   {b Enter new time:}
 
-Press Enter to keep the time, or type a new one, using a
-24-hour clock: TIME 14:30 sets half past two in the afternoon.
+Press {a Enter} to keep the time, or type a new one, using a
+24-hour clock: {a TIME 14:30} sets half past two in the afternoon.
 Versions that show the time with an a or p, as above, also
-accept 2:30p.
+accept {a 2:30p}.
 
 ■ Messages
   {b Invalid time}   the time does not exist; TIME asks
@@ -200,7 +200,7 @@ as a tree.
 Versions before 4 give a plain list instead of a picture, one
 directory after the other, with the same information.
 
-TREE /F | MORE lets you read a long tree a page at a time.
+{a TREE /F | MORE} lets you read a long tree a page at a time.
 
 ■ Related
   {=DIR}, {=CD}, {=MD}, {=Directory}
@@ -307,7 +307,7 @@ If the destination does not exist, XCOPY asks:
   {b or directory name on the target}
   {b (F = file, D = directory)?}
 
-Answer D to make a directory.
+Answer {a D} to make a directory.
 
 {c Warning: like COPY, XCOPY replaces files of the same name}
 {c (from version 6.2 it asks first).}

@@ -10,7 +10,7 @@ and date. There are four:
   {b S}  system: a file belonging to DOS itself
   {b A}  archive: the file changed since the last backup
 
-{=ATTRIB} shows and changes them; DIR /A lists hidden and system
+{=ATTRIB} shows and changes them; {a DIR /A} lists hidden and system
 files. Directories carry a directory mark as well.
 
 See also {=File}, {=XCOPY}. Lessons: {=13},
@@ -42,7 +42,7 @@ Besides ordinary commands, batch files use some of their own:
 with an editor such as {=EDIT}. Words typed after the name reach
 the file as %1, %2 and so on; see {=Parameter}.
 
-To stop a batch file, press {a Ctrl-C} and answer Y when DOS asks
+To stop a batch file, press {a Ctrl-C} and answer {a Y} when DOS asks
 "{b Terminate batch job (Y/N)?}"
 
 See also {=AUTOEXEC.BAT}, {=Program file}. Lesson:
@@ -54,7 +54,7 @@ diskette in drive A. It holds DOS's hidden system files and
 the {=Command interpreter|command interpreter}, and often {=CONFIG.SYS} and {=AUTOEXEC.BAT}
 in its root directory.
 
-A diskette formatted with FORMAT A: /S can start the computer.
+A diskette formatted with {a FORMAT A: /S} can start the computer.
 Keep one at hand in case the hard disk will not start.
 
 See also {=FORMAT}, {=Drive}. Lesson: {=21}.
@@ -114,7 +114,7 @@ The directory you are working in. Commands look for files
 there when you give no path, and new files go there. Each
 drive has its own current directory.
 
-{=CD} shows and changes it; with PROMPT $P$G the {=Command prompt|prompt} shows it
+{=CD} shows and changes it; with {a PROMPT $P$G} the {=Command prompt|prompt} shows it
 all the time. In a path, the name . (a full stop) stands for
 it.
 
@@ -123,7 +123,7 @@ See also {=Directory}, {=Path name}. Lesson:
 
 #topic 209 Default drive
 The drive DOS works on when a command names none. The {=Command prompt|prompt}
-shows its letter. Type a letter and a colon, such as A:, to
+shows its letter. Type a letter and a colon, such as {a A:}, to
 make another drive the default drive.
 
 See also {=Drive}, {=Current directory}. Lesson:
@@ -212,7 +212,7 @@ See also {=Directory}, {=Text file}, {=Program file}. Lesson:
 
 #topic 217 File name
 The name of a file: up to eight characters, then optionally a
-full stop and an {=Extension|extension} of up to three, such as LETTER.TXT.
+full stop and an {=Extension|extension} of up to three, such as {a LETTER.TXT}.
 Letters, digits and these signs are allowed:
 
   _ - ! # $ % & ' ` ( ) @ ^ ~ {{ }}
@@ -249,7 +249,7 @@ See also {=External command}. Lesson: {=10}.
 
 #topic 220 Parameter
 What you type after a command's name to tell it what to work
-on. In COPY AUNT.TXT A: the parameters are AUNT.TXT and A:.
+on. In {a COPY AUNT.TXT A:} the parameters are {a AUNT.TXT} and {a A:}.
 Parameters are separated by spaces.
 
 Parameters that start with a slash change how a command works;
@@ -297,7 +297,7 @@ keyboard:
   {b >>}   {a DIR >> LIST.TXT}    output added at the end
   {b <}    {a SORT < NAMES.TXT}   input from a file
 
-{c Warning: with > an existing file of that name is} {c replaced.}
+{c Warning: with > an existing file of that name is replaced.}
 
 See also {=Pipe}, {=Device name}. Lesson:
 {=20}.
@@ -316,8 +316,8 @@ See also {=Directory}, {=Path name}. Lesson:
 
 #topic 225 Switch
 A {=Parameter|parameter} that starts with a slash and changes how a command
-works, such as the /W in DIR /W or the /S in XCOPY C:\WORK
-A:\WORK /S.
+works, such as the {a /W} in {a DIR /W} or the {a /S} in
+{a XCOPY C:\WORK A:\WORK /S}.
 
 Each command has its own switches; they are listed on its page
 of the {=40|command reference}. An unknown switch gives the message
@@ -329,7 +329,7 @@ Lesson: {=13}.
 #topic 226 Text file
 A file that holds only readable characters, divided into
 lines: letters, lists, batch files, CONFIG.SYS. {=TYPE} shows it,
-an editor such as {=EDIT} changes it, and COPY CON can make a
+an editor such as {=EDIT} changes it, and {a COPY CON} can make a
 short one (see {=COPY}).
 
 A file that is not text, such as a {=Program file|program}, shows as a jumble
@@ -351,11 +351,11 @@ so that one name matches many files:
   {b *}   any number of characters
   {b ?}   any one character
 
-*.TXT matches every file with the extension TXT, *.* every
+{a *.TXT} matches every file with the extension TXT, {a *.*} every
 file. Anything after a * in the same part of the name (before
 or after the full stop) is ignored.
 
-{c Warning: try a pattern with DIR before you use it with} {c DEL.}
+{c Warning: try a pattern with DIR before you use it with DEL.}
 
 See also {=DIR}, {=COPY}, {=DEL}. Lesson: {=14}.
 

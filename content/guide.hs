@@ -16,11 +16,11 @@ before it taught.
 There are fourteen lessons. Read them in order the first time;
 later, use the contents or the index to look things up.
 Cross-references lead to other pages: move the cursor onto one
-and press Enter to read about it. They are white on a colour
+and press {a Enter} to read about it. They are white on a colour
 screen and brighter than the rest of the text on a monochrome
 one.
 
-Each lesson ends with a short summary. Then press F2 to
+Each lesson ends with a short summary. Then press {a F2} to
 practise what it taught at a DOS prompt of your own: a pretend
 computer inside the tutorial, where nothing you do can harm
 your real files.
@@ -36,7 +36,7 @@ the prompt; the lines below it are what the computer answers:
   {b DOS Version 5.00}
 
 In the running text, commands and file names are written in
-capitals, as DOS shows them (type DIR /W), and the messages
+capitals, as DOS shows them (type {a DIR /W}), and the messages
 DOS shows are put in quotes: "File not found". A paragraph
 that warns you of something that cannot be undone starts with
 the word Warning. Headings, like the one above this paragraph,
@@ -80,13 +80,13 @@ buttons. Click "{b ESC = Back}" to go back, "{b F1 = Index}" for the
 index and "{b F10 = Quit}" to quit. Click "{b Page Up}" or "{b Page Down}"
 to turn a page, the topic name at the top for the contents,
 and anywhere on the left edge to jump to the next
-cross-reference. The right button goes back, like Esc.
+cross-reference. The right button goes back, like {a Esc}.
 
 {=31|Using the keyboard} lists every key, and {=32|Using the mouse}
 explains every click. {=9|The contents} show the whole tutorial at
 a glance.
 
-To begin, press F8 or choose {=10|lesson 1}.
+To begin, press {a F8} or choose {=10|lesson 1}.
 
 #topic 31 Using the keyboard
 This page lists every key the tutorial understands. Most keys
@@ -112,17 +112,17 @@ press Q, then press S.)
   {a F10}         quit; press Y to confirm, any other key to
               stay
 
-On the last lesson F8 starts again at lesson 1, and on the
-first lesson F7 goes to the last one. From the welcome page,
-the contents or one of these key guides, F8 starts lesson 1
-and F7 opens the last lesson. On other pages, such as a
-command description, F7 and F8 do nothing: press Esc to return
+On the last lesson {a F8} starts again at lesson 1, and on the
+first lesson {a F7} goes to the last one. From the welcome page,
+the contents or one of these key guides, {a F8} starts lesson 1
+and {a F7} opens the last lesson. On other pages, such as a
+command description, {a F7} and {a F8} do nothing: press {a Esc} to return
 to the lesson you came from.
 
-Esc takes you back place by place, each time to the exact part
+{a Esc} takes you back place by place, each time to the exact part
 of the text you were reading. It remembers the last 19 places
 you reached by cross-references, or the last 18 after a walk
-with F7 and F8; older ones are forgotten.
+with {a F7} and {a F8}; older ones are forgotten.
 
 ■ Moving inside a topic
 
@@ -160,7 +160,7 @@ to the {=30|welcome page}, or on to {=10|lesson 1}.
 #topic 32 Using the mouse
 When a mouse is available you can do nearly everything with
 it. The left button does the work; the right button always
-goes back, like Esc.
+goes back, like {a Esc}.
 
 ■ Clicking in the text
 
@@ -320,5 +320,5 @@ lesson file with a different one, the check fails. The lessons
 still work, but a notice about the file is shown when you
 quit.
 
-There is nothing to learn here. Press Esc to go back, or go to
+There is nothing to learn here. Press {a Esc} to go back, or go to
 the {=9|contents}.

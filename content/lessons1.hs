@@ -72,13 +72,13 @@ spelling and try again.
 ■ Asking for help
 
 From version 5, every command explains itself: type its name
-followed by /? and DOS shows what it does and which switches
+followed by {a /?} and DOS shows what it does and which switches
 it takes, without running it.
 
-  {b C:\>}{a VER /?}
-  {b Displays the DOS version.}
+  {b C:\>}{a CLS /?}
+  {b Clears the screen.}
 
-  {b VER}
+  {b CLS}
 
 HELP on its own lists the commands with a line about each
 (version 6 opens a full-screen reference instead). See {=HELP}.
@@ -88,7 +88,7 @@ HELP on its own lists the commands with a line about each
 Hold {a Ctrl} and press {a C} (or {a Ctrl-Break}) to stop most commands
 while they run. DOS shows ^C and the prompt comes back.
 
-{c Warning: stopping a command half way can leave its work} {c half}
+{c Warning: stopping a command half way can leave its work half}
 {c done.} Use it when something is clearly wrong, not as a habit.
 
 ■ Two kinds of commands
@@ -101,11 +101,11 @@ find them. Lesson 13 explains how.
 ■ In short
 
 DOS shows a prompt such as C:\> when it waits for you. Type a
-command and press Enter; F3 brings the last one back, and a
-command followed by /? explains itself. "Bad command or file
+command and press {a Enter}; {a F3} brings the last one back, and a
+command followed by {a /?} explains itself. "Bad command or file
 name" means DOS knows no command of that name.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=11}, about the letter in front of
 the :\>.
@@ -132,7 +132,7 @@ To switch to another drive, type its letter and a colon:
   {b A:\>}
 
 The prompt now starts with A. Commands that do not name a
-drive now work on drive A. Type C: to go back.
+drive now work on drive A. Type {a C:} to go back.
 
 ■ When the drive is empty
 
@@ -142,7 +142,7 @@ If drive A holds no diskette, DOS cannot read it and asks:
   {b Abort, Retry, Fail?}
 
 Put a diskette in and press {a R} to retry. Press {a A} to give up the
-command, or {a F} to let it fail; after {a F} DOS may ask you for a
+command, or {a F} to let it fail; after {a F}, DOS may ask you for a
 drive that is valid. If you name a drive that does not exist
 at all, DOS answers "{b Invalid drive specification}" and stays on
 the drive it was on.
@@ -160,7 +160,7 @@ A diskette can be write-protected: cover the notch of a
 of a 3.5-inch one. DOS can then read it but not change it, and
 answers "{b Write protect error}" if you try.
 
-{c Warning: never remove a diskette while its drive light is} {c on.}
+{c Warning: never remove a diskette while its drive light is on.}
 The drive is still reading or writing, and a file can be
 damaged.
 
@@ -180,9 +180,9 @@ second line.
 Each drive has a letter: A: and B: for diskettes, C: for the
 first hard disk. Type a letter and a colon to change drive.
 "Abort, Retry, Fail?" means DOS could not read a drive; put a
-disk in and press R. VOL shows a disk's name.
+disk in and press {a R}. VOL shows a disk's name.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=12}, about what is stored on
 a disk.
@@ -215,10 +215,10 @@ one full stop between name and extension:
 
   .  "  /  \  [  ]  :  ;  |  <  >  +  =  ,  *  ?
 
-Capitals and small letters are the same: letter.txt and
-LETTER.TXT are one file. DOS shows names in capitals.
+Capitals and small letters are the same: {a letter.txt} and
+{a LETTER.TXT} are one file. DOS shows names in capitals.
 
-{c Warning: a name that is too long is not refused; DOS} {c quietly}
+{c Warning: a name that is too long is not refused; DOS quietly}
 {c cuts it short.} This command makes a file called HOLIDAYP.TEX:
 
   {b C:\>}{a COPY NOTES.TXT HOLIDAYPLAN.TEXT}
@@ -248,7 +248,7 @@ file names, with or without an extension. See {=Device name}.
 ■ Full names
 
 To name a file on another drive, put the drive in front:
-A:LETTER.TXT is LETTER.TXT on drive A. Lesson 6 adds the
+{a A:LETTER.TXT} is LETTER.TXT on drive A. Lesson 6 adds the
 directory to this.
 
 ■ In short
@@ -259,7 +259,7 @@ are refused, longer names are cut short, and capitals and
 small letters are the same. The extension tells the kind of
 file; device names such as CON and PRN are not file names.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=13}, about seeing which files
 are on a disk.
@@ -292,7 +292,7 @@ number below the volume line.
 
 ■ One page at a time: /P
 
-A long list scrolls off the screen. Add the {=Switch|switch} /P to stop
+A long list scrolls off the screen. Add the {=Switch|switch} {a /P} to stop
 after each screenful:
 
   {b C:\LETTERS>}{a DIR /P}
@@ -304,7 +304,7 @@ until you press a key:
 
 ■ Wide list: /W
 
-DIR /W leaves out size, date and time and shows five names on
+{a DIR /W} leaves out size, date and time and shows five names on
 each line. From version 5, directories appear in brackets,
 like [LETTERS]; earlier versions show them without.
 
@@ -332,16 +332,16 @@ Files can be hidden; they have a hidden {=Attribute|attribute} and a plain
 DIR does not show them.
 
 You can write switches in capitals or not, and more than one
-at a time: DIR /W /P.
+at a time: {a DIR /W /P}.
 
 ■ In short
 
 DIR lists files with their size, date and time; <DIR> marks a
-directory. /P stops after each screenful, /W shows names only.
-From version 5, /O sorts, /A shows hidden files and /S looks
+directory. {a /P} stops after each screenful, {a /W} shows names only.
+From version 5, {a /O} sorts, {a /A} shows hidden files and {a /S} looks
 in subdirectories too. "File not found" means nothing matched.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=14}, about choosing many files with one
 name.
@@ -378,16 +378,16 @@ as it goes:
 ■ Traps
 
 A * swallows the rest of its part of the name. Anything after
-it, up to the full stop, is ignored: DIR *N.TXT lists AUNT.TXT
+it, up to the full stop, is ignored: {a DIR *N.TXT} lists AUNT.TXT
 and BANK.TXT. The N made no difference; the pattern acts like
-*.TXT.
+{a *.TXT}.
 
 A name with no extension matches only files with no extension,
 except in DIR, which adds .* for you. So write both parts when
-you mean them: LETTER*.*, not LETTER*.
+you mean them: {a LETTER*.*}, not {a LETTER*}.
 
 {c Warning: before you delete with wildcards, list the same}
-{c pattern with DIR. If DIR shows a file you want to keep, do} {c not}
+{c pattern with DIR. If DIR shows a file you want to keep, do not}
 {c use the pattern.}
 
   {b C:\LETTERS>}{a DIR *.BAK}
@@ -408,7 +408,7 @@ path, never in the directory names before it.
 and a * ignores what follows it up to the full stop. Try a
 pattern with DIR before you use it with DEL.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=15}, about sorting files
 into directories.

@@ -40,10 +40,10 @@ LETTERS, and there find the file AUNT.TXT.
 A path that starts with \ starts at the root; it is the same
 wherever you are. A path without the leading backslash starts
 in the {=Current directory|current directory}, the one you are working in. If you
-are in C:\WORK, then LETTERS\AUNT.TXT means the same file as
+are in C:\WORK, then {a LETTERS\AUNT.TXT} means the same file as
 above.
 
-{c Warning: the backslash \ and the slash / are different} {c keys.}
+{c Warning: the backslash \ and the slash / are different keys.}
 DOS paths use the backslash; the slash starts a switch.
 
 ■ Dot and double dot
@@ -54,8 +54,8 @@ You saw them in the DIR listing of lesson 4:
   .    this directory itself
   ..   its parent, the directory one level up
 
-From C:\WORK\LETTERS, the name ..\SUMS means C:\WORK\SUMS, and
-..\.. means the root.
+From C:\WORK\LETTERS, the name {a ..\SUMS} means C:\WORK\SUMS, and
+{a ..\..} means the root.
 
 ■ Limits
 
@@ -70,7 +70,7 @@ starts at the root, \. A path such as C:\WORK\LETTERS names
 the way down; without the leading \ it starts in the current
 directory. .. is the parent directory.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=16}, about moving around
 the tree.
@@ -84,7 +84,7 @@ directory:
   {b C:\WORK>}{a CD}
   {b C:\WORK}
 
-If your prompt shows only C>, type PROMPT $P$G once. {=PROMPT}
+If your prompt shows only C>, type {a PROMPT $P$G} once. {=PROMPT}
 then puts the current directory into every prompt, which saves
 you from getting lost. From version 6 the prompt shows it
 without being asked.
@@ -99,7 +99,7 @@ Give CD the name of a subdirectory to move into it:
 
 ■ Going up
 
-CD .. goes to the parent directory, and CD \ straight to the
+{a CD ..} goes to the parent directory, and {a CD \} straight to the
 root:
 
   {b C:\WORK\LETTERS>}{a CD ..}
@@ -119,9 +119,9 @@ you are:
 
 ■ One current directory per drive
 
-Each drive remembers its own current directory. CD A: shows it
-for drive A, and CD A:\GAMES changes it, but neither moves you
-to drive A. To work there, type A: as in lesson 2.
+Each drive remembers its own current directory. {a CD A:} shows it
+for drive A, and {a CD A:\GAMES} changes it, but neither moves you
+to drive A. To work there, type {a A:} as in lesson 2.
 
   {b C:\WORK>}{a CD A:\GAMES}
 
@@ -135,7 +135,7 @@ to drive A. To work there, type A: as in lesson 2.
   {b Invalid directory}
 
 The directory does not exist here: check the spelling, or use
-DIR /AD (from version 5) or plain DIR to see which directories
+{a DIR /AD} (from version 5) or plain {a DIR} to see which directories
 there are. CD does not change anything when it fails.
 
 CD has a longer name, CHDIR, which works the same way. See
@@ -143,13 +143,13 @@ also {=Current directory}.
 
 ■ In short
 
-CD alone shows where you are. CD NAME goes down into a
-subdirectory, CD .. goes up one level and CD \ to the root. A
+{a CD} alone shows where you are. {a CD NAME} goes down into a
+subdirectory, {a CD ..} goes up one level and {a CD \} to the root. A
 full path goes anywhere at once. Each drive keeps its own
 current directory. "Invalid directory" means there is no such
 directory.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=17}, about making your
 own directories.
@@ -166,7 +166,7 @@ own directories.
   {b [.]        [..]       [LETTERS]  [SUMS]     [RECIPES]}
 
 The new directory is made inside the current one, unless you
-give a path: MD \TEMP makes TEMP below the root, wherever you
+give a path: {a MD \TEMP} makes TEMP below the root, wherever you
 are. MD makes only one level at a time; to make
 C:\WORK\RECIPES\CAKES, the directory RECIPES must be there
 first.
@@ -198,7 +198,7 @@ with RD, and try again:
 
   {b C:\WORK>}{a RD RECIPES}
 
-{c Warning: read the question before you answer Y. Every file} {c in}
+{c Warning: read the question before you answer Y. Every file in}
 {c that directory is gone afterwards.}
 
 ■ Why RD still refuses
@@ -207,7 +207,7 @@ with RD, and try again:
   It is the root. The root can never be removed.
   It holds hidden files, which DEL leaves alone.
 
-DIR /AH RECIPES lists hidden files (from version 5). Make them
+{a DIR /AH RECIPES} lists hidden files (from version 5). Make them
 plain files with {=ATTRIB}, delete them, and RD works:
 
   {b C:\WORK>}{a ATTRIB -H RECIPES\*.*}
@@ -223,12 +223,12 @@ Both commands have longer names too: MKDIR and RMDIR. See also
 
 ■ In short
 
-MD NAME makes a directory, one level at a time. RD NAME
+{a MD NAME} makes a directory, one level at a time. {a RD NAME}
 removes it, but only when it is empty: delete its files first,
-and look for hidden ones with DIR /AH. You cannot remove the
+and look for hidden ones with {a DIR /AH}. You cannot remove the
 directory you are in, or the root.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=18}, about putting copies
 of files where you want them.
@@ -257,7 +257,7 @@ it goes:
   {b         2 file(s) copied}
 
 If you leave out the destination, the file is copied into the
-current directory: COPY A:BANK.TXT fetches BANK.TXT from drive
+current directory: {a COPY A:BANK.TXT} fetches BANK.TXT from drive
 A.
 
 ■ Care with COPY
@@ -304,7 +304,7 @@ A plus sign joins files into one on purpose:
 
 ■ Typing a file
 
-The {=Device name|device} CON is the keyboard, so COPY CON NOTE.TXT lets you
+The {=Device name|device} CON is the keyboard, so {a COPY CON NOTE.TXT} lets you
 type a short file. End each line with {a Enter}; end the file with
 {a F6} or {a Ctrl-Z}, which shows as ^Z, then {a Enter}.
 
@@ -315,20 +315,20 @@ subdirectories below, and is faster with many files:
 
   {b C:\>}{a XCOPY C:\WORK A:\WORK /S /E}
 
-/S takes the subdirectories along, /E the empty ones as well.
+{a /S} takes the subdirectories along, {a /E} the empty ones as well.
 If the destination does not exist, XCOPY asks whether it is a
 file or a directory; press {a D} for a directory. From version 6,
 {=MOVE} moves files instead of copying them.
 
 ■ In short
 
-COPY SOURCE DESTINATION copies files; the destination can be a
+{a COPY SOURCE DESTINATION} copies files; the destination can be a
 drive, a directory or a new name. COPY replaces files of the
 same name, and a destination that is not a directory becomes a
-file. A + joins files, COPY CON types one, and XCOPY /S copies
+file. A + joins files, {a COPY CON} types one, and {a XCOPY /S} copies
 whole trees.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=19}, about giving files new
 names and removing them.
@@ -367,7 +367,7 @@ every file that matches:
 
   {b C:\WORK>}{a DEL *.BAK}
 
-{c Warning: DEL asks nothing before deleting, except when you} {c ask}
+{c Warning: DEL asks nothing before deleting, except when you ask}
 {c for every file with *.*.} Check the pattern with DIR first, as
 in lesson 5. For *.* it asks, because that empties the
 directory:
@@ -379,8 +379,8 @@ directory:
 Press {a N} and {a Enter} if you did not mean it.
 
 Giving DEL a directory name deletes the files in that
-directory, not the directory itself: DEL LETTERS is the same
-as DEL LETTERS\*.*. From version 4, DEL /P asks about each
+directory, not the directory itself: {a DEL LETTERS} is the same
+as {a DEL LETTERS\*.*}. From version 4, {a DEL /P} asks about each
 file in turn.
 
 ■ When DEL refuses
@@ -393,7 +393,7 @@ protection away if you really mean to delete it.
 
 ■ Deleted by mistake
 
-{c Warning: there is no waste basket to fetch a deleted file} {c back}
+{c Warning: there is no waste basket to fetch a deleted file back}
 {c from.} From version 5, {=UNDELETE} can often bring back a file
 deleted a moment ago, as long as nothing new has been written
 to the disk since. Do not count on it: keep copies of files
@@ -401,13 +401,13 @@ that matter.
 
 ■ In short
 
-REN OLD NEW renames files, with wildcards too; "Duplicate file
+{a REN OLD NEW} renames files, with wildcards too; "Duplicate file
 name or file not found" means the new name is taken or the old
 one is missing. DEL deletes files and asks only for *.*, so
 test a pattern with DIR first. "Access denied" means the file
 is read-only.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=20}, about looking inside
 files.

@@ -47,11 +47,16 @@ the screen:
 
   {b C:\WORK>}{a DIR > LIST.TXT}
 
-{c Warning: if LIST.TXT existed, its old contents are lost.} DIR
-A: >> LIST.TXT adds drive A's listing at its end.
+{c Warning: if LIST.TXT existed, its old contents are lost.}
 
-DIR > PRN prints the listing, since PRN is the printer, and >
-NUL throws output away.
+Three more examples. The first adds drive A's listing to the
+end of LIST.TXT, the second prints the listing (PRN is the
+printer), and the third throws it away (NUL is nothing at
+all):
+
+  {b C:\WORK>}{a DIR A: >> LIST.TXT}
+  {b C:\WORK>}{a DIR > PRN}
+  {b C:\WORK>}{a DIR > NUL}
 
 ■ Pipes
 
@@ -72,17 +77,17 @@ them a file:
   {b milk}
 
 {=FIND} needs the text in double quotes, and counts capitals as
-different from small letters unless you add /I (from version
+different from small letters unless you add {a /I} (from version
 5).
 
 ■ In short
 
-TYPE shows a text file. MORE, or TYPE NAME | MORE, shows it a
+TYPE shows a text file. MORE, or {a TYPE NAME | MORE}, shows it a
 screen at a time. > sends output into a file and replaces it,
 >> adds to its end, < reads input from a file, and | passes
 one command's output to the next.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=21}, about keeping your disks
 healthy.
@@ -112,9 +117,9 @@ finally asks whether to format another diskette:
 Always type the drive letter, and check it twice. Never format
 drive C unless you really mean to wipe your hard disk.
 
-Useful switches: /S also copies the system files, so the
-diskette can start the computer (a {=Boot disk|boot disk}); /V:name gives
-the label at once; /Q (from version 5) quickly re-formats a
+Useful switches: {a /S} also copies the system files, so the
+diskette can start the computer (a {=Boot disk|boot disk}); {a /V:name} gives
+the label at once; {a /Q} (from version 5) quickly re-formats a
 diskette that was formatted before.
 
 ■ DISKCOPY: a copy of a whole diskette
@@ -145,7 +150,7 @@ With /F, lost pieces become files called FILE0000.CHK and so
 on in the root directory. Look inside them with TYPE, and
 delete them if they hold nothing you want.
 
-{c Warning: run CHKDSK /F only when no other program is} {c working}
+{c Warning: run CHKDSK /F only when no other program is working}
 {c with the disk.}
 
 {=MEM} (from version 4) tells you more about the memory: how much
@@ -166,12 +171,12 @@ number). {=LABEL} changes it:
 
 ■ In short
 
-FORMAT A: prepares a diskette and erases everything on it.
+{a FORMAT A:} prepares a diskette and erases everything on it.
 DISKCOPY copies a whole diskette and replaces all of the
-target. CHKDSK reports on a disk, and CHKDSK /F repairs it.
+target. CHKDSK reports on a disk, and {a CHKDSK /F} repairs it.
 VOL shows a disk's name, LABEL changes it.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=22}, about starting programs and
 writing batch files.
@@ -186,27 +191,27 @@ run it, type its name; the extension may be left out:
 
 When the program ends, the DOS prompt comes back. If a
 directory holds CHESS.COM, CHESS.EXE and CHESS.BAT, typing
-CHESS runs CHESS.COM: DOS tries .COM, then .EXE, then .BAT.
+{a CHESS} runs CHESS.COM: DOS tries .COM, then .EXE, then .BAT.
 
 ■ Where DOS looks: PATH
 
 DOS first checks whether the name is one of its
 {=Internal command|internal commands}; if it is, DOS runs that command and looks
 no further. A batch file called DIR.BAT therefore never runs
-when you type DIR. Otherwise DOS looks for a program of that
+when you type {a DIR}. Otherwise DOS looks for a program of that
 name in the current directory, and then in each directory of
 the search path, set with {=PATH}:
 
   {b C:\>}{a PATH C:\DOS;C:\UTILS}
 
-Directories are separated by semicolons, with no spaces. PATH
-on its own shows the current setting, and PATH ; clears it.
+Directories are separated by semicolons, with no spaces. {a PATH}
+on its own shows the current setting, and {a PATH ;} clears it.
 Now "{b Bad command or file name}" means: no internal command, not
 in the current directory, and not in any directory of the
 path.
 
 To run a program that is elsewhere, give its path:
-C:\GAMES\CHESS.
+{a C:\GAMES\CHESS}.
 
 ■ Batch files
 
@@ -214,7 +219,7 @@ A {=Batch file|batch file} is a text file of DOS commands, one per line,
 with the extension .BAT. Typing its name runs the commands one
 after the other, as if you typed them.
 
-Make one with an editor: from version 5, EDIT SAVEWORK.BAT
+Make one with an editor: from version 5, {a EDIT SAVEWORK.BAT}
 opens the full-screen editor {=EDIT}; before version 5 the editor
 was EDLIN. A short file can also be typed with COPY CON from
 lesson 9:
@@ -232,13 +237,13 @@ The ^Z is what the screen shows when you press {a F6}. {=ECHO} OFF
 stops DOS from showing each command before it runs it, and the
 @ hides that first line as well. {=REM} lines are remarks for the
 reader. {=PAUSE} shows "{b Press any key to continue . . .}" and
-waits. Now typing SAVEWORK runs the whole file.
+waits. Now typing {a SAVEWORK} runs the whole file.
 
 ■ Parameters
 
 Words typed after the batch file's name arrive as %1, %2 and
-so on. If SHOW.BAT holds the line TYPE %1 | MORE, then SHOW
-REPORT.TXT runs TYPE REPORT.TXT | MORE.
+so on. If SHOW.BAT holds the line {a TYPE %1 | MORE}, then
+{a SHOW REPORT.TXT} runs {a TYPE REPORT.TXT | MORE}.
 
 ■ Decisions, jumps and repeats
 
@@ -269,7 +274,7 @@ PATH. A batch file is a text file of commands that runs when
 you type its name; %1 to %9 hold the words typed after it, and
 ECHO, REM, PAUSE, IF, GOTO, FOR and CALL work inside it.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 Next lesson: {=23}, about the batch file
 that runs at every start.
@@ -321,18 +326,18 @@ TYPE shows both files without changing them:
   {b C:\>}{a TYPE CONFIG.SYS}
   {b C:\>}{a TYPE AUTOEXEC.BAT}
 
-From version 5, EDIT AUTOEXEC.BAT opens the file in the
+From version 5, {a EDIT AUTOEXEC.BAT} opens the file in the
 full-screen editor {=EDIT}.
 
 ■ Changing them safely
 
-{c Warning: a mistake in these files can stop the computer} {c from}
+{c Warning: a mistake in these files can stop the computer from}
 {c starting properly.} Before editing, copy them:
 
   {b C:\>}{a COPY CONFIG.SYS CONFIG.OLD}
   {b C:\>}{a COPY AUTOEXEC.BAT AUTOEXEC.OLD}
 
-Keep a boot diskette (FORMAT A: /S) at hand. Changes take
+Keep a boot diskette ({a FORMAT A: /S}) at hand. Changes take
 effect only after a restart: press {a Ctrl-Alt-Del} once you have
 saved your work.
 
@@ -346,10 +351,10 @@ AUTOEXEC.BAT. Then correct the file and restart.
 
 At start-up DOS reads CONFIG.SYS for its settings and drivers,
 then runs AUTOEXEC.BAT. Copy both before you change them, and
-restart to see the change. From version 6, F5 at start-up
-skips both files and F8 asks about each line.
+restart to see the change. From version 6, {a F5} at start-up
+skips both files and {a F8} asks about each line.
 
-Press F2 to practise this lesson at a DOS prompt.
+Press {a F2} to practise this lesson at a DOS prompt.
 
 ■ Review
 
@@ -376,5 +381,5 @@ The {=40|command reference} and the {=41|glossary} are there whenever you
 need them; a command followed by /? is there at every real
 prompt too (see {=HELP}).
 
-This is the last lesson. To start again, press F8 or go to
+This is the last lesson. To start again, press {a F8} or go to
 {=10|lesson 1}; or return to the {=9|contents}.

@@ -148,10 +148,11 @@ bool isParagraphLine(const std::string& line) {
     return !line.empty() && line[0] != ' ' && !isHeading(line);
 }
 
-// Width of the first word of a line; a cross-reference cannot be broken, so it counts whole.
+// Width of the first word of a line. A cross-reference cannot be broken, and what the learner
+// types is kept on one line, so each counts whole.
 size_t firstWordWidth(const std::string& line, const std::string& look) {
     size_t i = 0;
-    while (i < line.size() && (line[i] != ' ' || look[i] == 'x')) ++i;
+    while (i < line.size() && (line[i] != ' ' || look[i] == 'x' || look[i] == 'a')) ++i;
     return i;
 }
 
@@ -489,6 +490,8 @@ TEST(LessonLayoutRules, ARaggedParagraphLineIsFoundAndEverythingElseIsLeftAlone)
         {"one column too many", {"one two threes", "fourth"}, {}},
         {"markup takes no room", {"{a one} {b two} {c threes}", "fours"}, {1}},
         {"a cross-reference is one word", {"one two three", "{=12|four five six} x"}, {}},
+        {"typed text is one word", {"one two three", "{a DIR /W /P /S} x"}, {}},
+        {"typed text that would fit", {"one two", "{a DIR /W} x"}, {1}},
         {"the second of three lines", {"one two three four", "five", "six seven"}, {2}},
         {"a blank line ends a paragraph", {"one", "", "two"}, {}},
         {"indented lines are left alone", {"  C:\\>DIR", "  Volume in drive C"}, {}},
