@@ -212,7 +212,7 @@ one more question:
   {b Delete current volume label (Y/N)?}
 
 A label has up to 11 characters. Most punctuation is not
-allowed, and versions before 5 refuse spaces.
+allowed, and some versions refuse spaces.
 
 ■ Related
   {=VOL}, {=FORMAT}, {=DIR}
@@ -395,11 +395,12 @@ File menu, Save writes the file and Exit leaves the editor (it
 asks first if you have unsaved changes). A name that does not
 exist yet starts a new, empty file.
 
-Before version 5 the editor was EDLIN, which works one line at
-a time: {a L} lists the lines, a line number lets you retype that
-line, {a I} inserts lines before the current one ({a Ctrl-C} stops
-inserting), {a E} saves and ends, {a Q} ends without saving. Version 6
-no longer has EDLIN.
+Before version 5, the editor that came with DOS was EDLIN,
+which works one line at a time: {a L} lists the lines, a line
+number lets you retype that line, {a I} inserts lines before the
+current one ({a Ctrl-C} stops inserting), {a E} saves and ends, {a Q} ends
+without saving. Version 5 still has EDLIN; version 6 no longer
+does.
 
 {c Warning: keep a copy of CONFIG.SYS and AUTOEXEC.BAT before you}
 {c edit them.} See lesson 14.

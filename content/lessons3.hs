@@ -221,8 +221,8 @@ after the other, as if you typed them.
 
 Make one with an editor: from version 5, {a EDIT SAVEWORK.BAT}
 opens the full-screen editor {=EDIT}; before version 5 the editor
-was EDLIN. A short file can also be typed with COPY CON from
-lesson 9:
+that came with DOS was EDLIN. A short file can also be typed
+with {a COPY CON} from lesson 9:
 
   {b C:\WORK>}{a COPY CON SAVEWORK.BAT}
   {a @ECHO OFF}
