@@ -1,95 +1,109 @@
-#-- Command reference, RD to XCOPY (topics 121 to 131).
+#-- Command reference, RD to XCOPY (topics 121 to 131, and SHIFT
+#-- and UNDELETE, 139 and 140).
 
 #topic 121 RD
 Removes an empty directory. The long form of the name is
-{a RMDIR}.
+RMDIR.
 
-{b Syntax}
+■ Syntax
   {a RD [drive:]path}
 
-{b Examples}
+■ Examples
   {a RD RECIPES}         remove RECIPES from the current
                      directory
   {a RD \WORK\OLD}       remove OLD inside WORK
 
-{b Messages}
+■ Messages
   {b Invalid path, not directory,}
   {b or directory not empty}
     the directory does not exist, is a file, or still
     holds files or subdirectories.
 
-To remove a directory that holds files, delete them first
-({a DEL RECIPES\*.*}), then remove any subdirectories the same
-way, and then the directory itself. {a DIR /A} shows hidden
-files that also keep a directory from being removed.
+To remove a directory that holds files, delete them first,
+then remove any subdirectories the same way, and then the
+directory itself:
+
+  {b C:\WORK>}{a DEL RECIPES\*.*}
+  {b C:\WORK>}{a RD RECIPES}
+
+When RD still refuses, the directory may hold hidden files,
+which DEL leaves alone. {a DIR /AH} lists them (from version 5);
+{a ATTRIB -H} makes them plain files again, and then DEL can
+delete them:
+
+  {b C:\WORK>}{a ATTRIB -H RECIPES\*.*}
 
 You cannot remove the current directory of a drive, or the
-{=Root directory|root directory}.
+{=Root directory|root directory}. From version 6, {=DELTREE} removes a directory
+with everything in it.
 
-{b Related}
-  {=MD}, {=DEL}, {=CD}, {=TREE}
+■ Related
+  {=MD}, {=DEL}, {=DELTREE}, {=ATTRIB}, {=CD}, {=TREE}
   Lesson: {=17}
 
 #topic 122 REM
-Marks a remark: a line in a {=Batch file|batch file} that DOS
-does not run. Use it to explain what the file does.
+Marks a remark: a line in a {=Batch file|batch file} that DOS does not run.
+Use it to explain what the file does.
 
-{b Syntax}
+■ Syntax
   {a REM [text]}
 
-{b Example}
+■ Example
+  A batch file that starts with these lines:
+
   {a @ECHO OFF}
   {a REM SAVEWORK.BAT - copies the day's letters}
   {a REM to the diskette in drive A.}
 
 With {a ECHO ON}, remarks are shown as the file runs; after
-{a ECHO OFF} they are silent. Later versions also accept REM
-lines in {=CONFIG.SYS}, which is handy to switch a line off
-without deleting it.
+{a ECHO OFF} they are silent. From version 4, REM lines are
+accepted in {=CONFIG.SYS} as well, which is handy to switch a
+line off without deleting it.
 
-{b Related}
+■ Related
   {=ECHO}, {=PAUSE}
   Lesson: {=22}
 
 #topic 123 REN
-Renames files. The long form of the name is {a RENAME}.
+Renames files. The long form of the name is RENAME.
 
-{b Syntax}
+■ Syntax
   {a REN [drive:][path]oldname newname}
 
-{b Examples}
+■ Examples
   {a REN AUNT.TXT MAUD.TXT}      one file
   {a REN *.TXT *.OLD}            every TXT file becomes OLD
   {a REN A:NOTES NOTES.TXT}      a file on drive A
 
-Give the new name without a drive or path: REN changes a
-name in place and cannot move a file. To move a file, copy
-it with {=COPY} and delete the original with {=DEL}.
+Give the new name without a drive or path: REN changes a name
+in place and cannot move a file. To move a file, use {=MOVE}
+(from version 6), or copy it with {=COPY} and delete the original
+with {=DEL}.
 
-With {=Wildcard|wildcards}, each {b *} or {b ?} in the new
-name keeps the characters of the old name at that place.
+With {=Wildcard|wildcards}, each * or ? in the new name keeps the
+characters of the old name at that place.
 
-{b Messages}
+■ Messages
   {b Duplicate file name or file not found}
     the new name is taken, or the old one does not exist.
 
-Later versions can also rename directories with a separate
-command; REN itself renames files only.
+REN renames files only. From version 6, MOVE renames a
+directory: {a MOVE \LETTERS \POST}.
 
-{b Related}
-  {=COPY}, {=DEL}, {=File name}
+■ Related
+  {=COPY}, {=MOVE}, {=DEL}, {=File name}
   Lesson: {=19}
 
 #topic 124 SET
-Shows, sets or removes settings in the
-{=Environment|environment}, where programs can read them.
+Shows, sets or removes settings in the {=Environment|environment}, where
+programs can read them.
 
-{b Syntax}
+■ Syntax
   {a SET}
   {a SET name=text}
   {a SET name=}
 
-{b Examples}
+■ Examples
   {b C:\>}{a SET}
   {b COMSPEC=C:\COMMAND.COM}
   {b PATH=C:\DOS;C:\UTILS}
@@ -98,68 +112,70 @@ Shows, sets or removes settings in the
   {a SET TEMP=C:\TEMP}   where programs put scratch files
   {a SET TEMP=}          remove TEMP again
 
-Names are turned into capitals; do not put spaces around the
-{b =}, as they become part of the name or the text. In a
-batch file, {b %TEMP%} stands for the value of TEMP.
+Names are turned into capitals; do not put spaces around the =
+sign, as they become part of the name or the text. In a batch
+file, %TEMP% stands for the value of TEMP.
 
-{b Messages}
+■ Messages
   {b Out of environment space}
     the environment is full; remove settings you do not
     need, or make it larger at start-up.
 
-{b Related}
+■ Related
   {=PATH}, {=PROMPT}, {=AUTOEXEC.BAT}
   Lesson: {=23}
 
 #topic 125 SORT
-Sorts lines of text into alphabetical order. SORT is a
-{=Filter|filter}.
+Sorts lines of text into alphabetical order. SORT is a {=Filter|filter}.
 
-{b Syntax}
+■ Syntax
   {a SORT [/R] [/+n] < file}
   {a command | SORT [/R] [/+n]}
 
-{b Switches}
+■ Switches
   {a /R}    reverse order, Z to A
   {a /+n}   sort by the text from column n onward
 
-{b Examples}
+■ Examples
   {a SORT < NAMES.TXT}                show the lines sorted
   {a SORT < NAMES.TXT > SORTED.TXT}   keep the result
   {a DIR | SORT}                      the listing, sorted
   {a DIR | SORT /+14}                 sorted by file size
 
-Capitals and small letters sort together. Digits sort as
-text, so {b 10} comes before {b 9}, unless the numbers are
-lined up to the right in the same columns.
+Capitals and small letters sort together. Digits sort as text,
+so 10 comes before 9, unless the numbers are lined up to the
+right in the same columns.
 
-{c Never sort a file onto itself (SORT < A > A): the file}
-{c is emptied before SORT reads it.}
+{c Warning: never let SORT write to the file it reads.} The file
+is emptied before SORT reads it, so this loses NAMES.TXT:
 
-{b Related}
+  {b C:\>}{a SORT < NAMES.TXT > NAMES.TXT}
+
+■ Related
   {=FIND}, {=MORE}, {=Redirection}, {=Pipe}
   Lesson: {=20}
 
 #topic 126 TIME
 Shows the time the computer keeps, and lets you change it.
 
-{b Syntax}
+■ Syntax
   {a TIME [hh:mm[:ss]]}
 
-{b Example}
+■ Example
   {b C:\>}{a TIME}
   {b Current time is  9:41:07.52a}
   {b Enter new time:}
 
 Press {a Enter} to keep the time, or type a new one, using a
-24-hour clock: {a TIME 14:30} sets half past two in the
-afternoon. Later versions also accept {a 2:30p}.
+24-hour clock: {a TIME 14:30} sets half past two in the afternoon.
+Versions that show the time with an a or p, as above, also
+accept {a 2:30p}.
 
-{b Messages}
+■ Messages
   {b Invalid time}   the time does not exist; TIME asks
                  again
 
-{b Related}
+■ Related
   {=DATE}, {=PROMPT} (its $T code)
   Lesson: {=10}
 
@@ -167,83 +183,85 @@ afternoon. Later versions also accept {a 2:30p}.
 Shows the directories of a disk, and optionally their files,
 as a tree.
 
-{b Syntax}
+■ Syntax
   {a TREE [drive:][path] [/F] [/A]}
 
-{b Switches}
+■ Switches
   {a /F}   list the files in each directory too
   {a /A}   draw with plain characters, for printers
 
-{b Example}
+■ Example
   {b C:\>}{a TREE \WORK}
 
   {b C:\WORK}
   {b ├───LETTERS}
   {b └───SUMS}
 
-Older versions give a plain list instead of a picture, one
+Versions before 4 give a plain list instead of a picture, one
 directory after the other, with the same information.
 
 {a TREE /F | MORE} lets you read a long tree a page at a time.
 
-{b Related}
+■ Related
   {=DIR}, {=CD}, {=MD}, {=Directory}
   Lesson: {=15}
 
 #topic 128 TYPE
 Shows the contents of a {=Text file|text file} on the screen.
 
-{b Syntax}
+■ Syntax
   {a TYPE [drive:][path]filename}
 
-{b Examples}
+■ Examples
   {a TYPE SHOP.TXT}               show SHOP.TXT
   {a TYPE A:\README.TXT | MORE}   a long file, page by page
   {a TYPE SHOP.TXT > PRN}         print it
 
-TYPE takes one file; wildcards are not allowed. It is meant
-for text: a {=Program file|program} shows as a jumble of
-signs, and may make the computer beep. Nothing is harmed.
+TYPE takes one file; wildcards are not allowed ({=FOR} can show
+several files in turn). It is meant for text: a {=Program file|program} shows
+as a jumble of signs, and may make the computer beep. Nothing
+is harmed.
 
-To pause a long text, press {a Ctrl-S} or the {a Pause} key;
-any key goes on. {a Ctrl-C} stops it.
+To pause a long text, press {a Ctrl-S} or the {a Pause} key; any key
+goes on. {a Ctrl-C} stops it.
 
-{b Messages}
+■ Messages
   {b File not found}   check the name and the directory
 
-{b Related}
-  {=MORE}, {=COPY}, {=FIND}
+■ Related
+  {=MORE}, {=COPY}, {=EDIT}, {=FIND}
   Lesson: {=20}
 
 #topic 129 VER
 Shows which version of DOS is running.
 
-{b Syntax}
+■ Syntax
   {a VER}
 
-{b Example}
+■ Example
   {b C:\>}{a VER}
 
   {b DOS Version 5.00}
 
 The first number is the main version; the digits after the
-point count smaller revisions. Some switches and commands in
-this tutorial came with later versions. When a command says
-{b Invalid switch} to a switch shown here, VER tells you
-which version you have.
+point count smaller revisions. Many pages of this tutorial say
+from which version a command or switch works. When a command
+answers "{b Invalid switch}" to a switch shown here, or "{b Bad}
+{b command or file name}" to a command, VER tells you which
+version you have.
 
-{b Related}
-  {=VOL}, {=CLS}
+■ Related
+  {=HELP}, {=VOL}, {=CLS}
   Lesson: {=10}
 
 #topic 130 VOL
-Shows the {=Volume label|volume label} of a disk and, in
-later versions, its serial number.
+Shows the {=Volume label|volume label} of a disk and, from version 4, its
+serial number.
 
-{b Syntax}
+■ Syntax
   {a VOL [drive:]}
 
-{b Examples}
+■ Examples
   {b C:\>}{a VOL}
 
   {b  Volume in drive C is WORKDISK}
@@ -256,18 +274,18 @@ later versions, its serial number.
 VOL only reads; it changes nothing. To set or change the
 label, use {=LABEL}.
 
-{b Related}
+■ Related
   {=LABEL}, {=FORMAT}, {=DIR}
   Lesson: {=11}
 
 #topic 131 XCOPY
-Copies files, and whole trees of directories, faster than
-COPY when there are many files.
+Copies files, and whole trees of directories, faster than COPY
+when there are many files. XCOPY came with version 3.2.
 
-{b Syntax}
+■ Syntax
   {a XCOPY source [destination] [switches]}
 
-{b Switches}
+■ Switches
   {a /S}        copy subdirectories too (except empty ones)
   {a /E}        with /S: copy empty subdirectories as well
   {a /P}        ask before each file
@@ -277,20 +295,83 @@ COPY when there are many files.
   {a /A}        only files with the archive attribute
   {a /M}        as /A, and clear the attribute afterwards
 
-{b Examples}
+■ Examples
   {a XCOPY C:\WORK A:\WORK /S /E}   a whole tree to A:
   {a XCOPY *.TXT A: /D:05-01-94}    recent TXT files only
   {a XCOPY C:\WORK A: /S /M}        everything changed since
                                 the last such copy
 
 If the destination does not exist, XCOPY asks:
+
   {b Does WORK specify a file name}
   {b or directory name on the target}
   {b (F = file, D = directory)?}
+
 Answer {a D} to make a directory.
 
-{c Like COPY, XCOPY replaces files of the same name.}
+{c Warning: like COPY, XCOPY replaces files of the same name}
+{c (from version 6.2 it asks first).}
 
-{b Related}
-  {=COPY}, {=DISKCOPY}, {=ATTRIB}, {=Attribute}
+■ Related
+  {=COPY}, {=MOVE}, {=DISKCOPY}, {=ATTRIB}, {=Attribute}
   Lesson: {=18}
+
+#topic 139 SHIFT
+Moves the parameters of a {=Batch file|batch file} down by one: %2 becomes
+%1, %3 becomes %2, and so on. The first one is lost.
+
+■ Syntax
+  {a SHIFT}
+
+■ Example
+  SHOWALL.BAT, which shows every file named after it, however
+  many there are:
+
+  {a @ECHO OFF}
+  {a :NEXT}
+  {a IF "%1"=="" GOTO END}
+  {a TYPE %1}
+  {a SHIFT}
+  {a GOTO NEXT}
+  {a :END}
+
+  {b C:\WORK>}{a SHOWALL AUNT.TXT BANK.TXT SHOP.TXT}
+
+Each round shows the file in %1, then SHIFT brings the next
+name into %1, until none is left. SHIFT also lets a batch file
+reach more than nine parameters. There is no way to shift
+back.
+
+■ Related
+  {=IF}, {=GOTO}, {=FOR}, {=Parameter}
+  Lesson: {=22}
+
+#topic 140 UNDELETE
+Brings back files deleted by mistake, if their space on the
+disk has not been used again. UNDELETE came with version 5.
+
+■ Syntax
+  {a UNDELETE [[drive:][path]filename] [/LIST|/ALL]}
+
+■ Switches
+  {a /LIST}   only list the deleted files that can be found
+  {a /ALL}    bring them all back without asking
+
+■ Example
+  {b C:\WORK>}{a UNDELETE BANK.TXT}
+
+When DOS deletes a file it only marks its entry and the space
+as free; the data stays until another file needs the space.
+UNDELETE looks for such entries and asks about each one.
+Because the first letter of the name was lost, it asks you to
+type it again.
+
+{c Warning: use UNDELETE at once, before you save or copy}
+{c anything else to that disk.} Each new file may take the space
+of the old one. Files in a directory that was removed cannot
+be brought back this way. Version 6 can keep a record of
+deleted files, which makes UNDELETE more reliable.
+
+■ Related
+  {=DEL}, {=DELTREE}, {=ATTRIB}
+  Lesson: {=19}

@@ -36,12 +36,15 @@
 #index DATE
 #index Default drive
 #index DEL
+#index DELTREE
 #index Device name
 #index DIR
 #index Directory
 #index DISKCOPY
+#index DOSKEY
 #index Drive
 #index ECHO
+#index EDIT
 #index Environment
 #index Extension
 #index External command
@@ -49,14 +52,18 @@
 #index File name
 #index Filter
 #index FIND
+#index FOR
 #index FORMAT
 #index Glossary
 #index GOTO
+#index HELP
 #index IF
 #index Internal command
 #index LABEL
 #index MD
+#index MEM
 #index MORE
+#index MOVE
 #index Parameter
 #index PATH
 #index Path name
@@ -70,6 +77,7 @@
 #index REN
 #index Root directory
 #index SET
+#index SHIFT
 #index SORT
 #index Subdirectory
 #index Switch
@@ -77,6 +85,7 @@
 #index TIME
 #index TREE
 #index TYPE
+#index UNDELETE
 #index Using the keyboard
 #index Using the mouse
 #index VER

@@ -4,7 +4,7 @@
 #--   10..23 the lesson sequence walked with F7 and F8.
 #-- Other numbers used here:
 #--   40 command list, 41 glossary list, 98 the integrity topic "ID",
-#--   100..139 command reference, 200..239 glossary.
+#--   100..140 command reference, 200..230 glossary.
 #-- See docs/content-guide.md before adding or renumbering topics.
 #width 62
 

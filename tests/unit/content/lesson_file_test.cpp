@@ -31,6 +31,11 @@ constexpr uint16_t kFixedTopics[] = {9, 30, 31, 32};
 constexpr uint16_t kIntegrityTopic = 98;
 constexpr const char* kIntegrityName = "ID";
 constexpr uint16_t kFirstReferenceTopic = 100;  // command reference, then glossary from 200
+constexpr uint16_t kContentsTopic = 9;
+// A lesson's practice is the hidden topic this far above it; F2 reaches it, not a reference.
+constexpr uint16_t kExerciseOffset = 1000;
+constexpr char kHeadingMark = '\xFE';  // the small square of code page 437
+constexpr const char* kSummaryHeading = "\xFE In short";
 
 std::string lowerCase(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -39,16 +44,33 @@ std::string lowerCase(std::string s) {
 
 // What one pass over a topic text finds.
 struct TopicScan {
-    std::vector<std::string> lines;   // displayable bytes of each line
+    std::vector<std::string> lines;  // displayable bytes of each line
+    // For each displayed byte of each line what draws it: 'x' inside a cross-reference, else
+    // 'a', 'b' or 'c' for the innermost open highlight, ' ' for plain text.
+    std::vector<std::string> looks;
     std::vector<uint16_t> targets;    // cross-reference targets, in text order
     std::vector<size_t> targetLines;  // 0-based line of each target
     std::string fault;                // empty when the markup is sound
 };
 
+char lookOf(const std::vector<uint8_t>& stack) {
+    if (std::find(stack.begin(), stack.end(), XREFTOGGLE) != stack.end()) return 'x';
+    if (stack.empty()) return ' ';
+    switch (stack.back()) {
+        case ATTR1TOGGLE:
+            return 'a';
+        case ATTR2TOGGLE:
+            return 'b';
+        default:
+            return 'c';
+    }
+}
+
 TopicScan scanTopic(const std::vector<uint8_t>& text) {
     TopicScan scan;
     std::vector<uint8_t> stack;
     std::string line;
+    std::string look;
     bool haveTarget = false;
     bool ended = false;
     for (size_t i = 0; i < text.size() && !ended; ++i) {
@@ -56,6 +78,7 @@ TopicScan scanTopic(const std::vector<uint8_t>& text) {
         switch (b) {
             case SECTENDMARK:
                 scan.lines.push_back(line);
+                scan.looks.push_back(look);
                 ended = true;
                 break;
             case ATTR1TOGGLE:
@@ -96,16 +119,101 @@ TopicScan scanTopic(const std::vector<uint8_t>& text) {
                 if (std::find(stack.begin(), stack.end(), XREFTOGGLE) != stack.end())
                     scan.fault = "cross-reference spans a line break";
                 scan.lines.push_back(line);
+                scan.looks.push_back(look);
                 line.clear();
+                look.clear();
                 break;
             default:
                 line.push_back(static_cast<char>(b));
+                look.push_back(lookOf(stack));
                 break;
         }
     }
     if (!ended && scan.fault.empty()) scan.fault = "no end mark";
     if (!stack.empty() && scan.fault.empty()) scan.fault = "highlight left open at the end";
     return scan;
+}
+
+bool isExercise(const TopicScan& scan) {
+    return !scan.lines.empty() && scan.lines.front() == "EXERCISE";
+}
+
+bool isHeading(const std::string& line) {
+    return !line.empty() && line[0] == kHeadingMark;
+}
+
+// A line of running text: it starts in the first column and is not a heading. Indented lines
+// (examples, screen output, tables, lists) and blank lines are never paragraph lines.
+bool isParagraphLine(const std::string& line) {
+    return !line.empty() && line[0] != ' ' && !isHeading(line);
+}
+
+// Width of the first word of a line. A cross-reference cannot be broken, and what the learner
+// types is kept on one line, so each counts whole.
+size_t firstWordWidth(const std::string& line, const std::string& look) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] != ' ' || look[i] == 'x' || look[i] == 'a')) ++i;
+    return i;
+}
+
+// The wrapping rule: within a paragraph, a line fails when the first word of the next line
+// would have fitted after it (one blank between). Returns the 1-based numbers of such lines.
+std::vector<size_t> raggedLines(const TopicScan& scan, size_t width) {
+    std::vector<size_t> ragged;
+    for (size_t i = 0; i + 1 < scan.lines.size(); ++i) {
+        const std::string& line = scan.lines[i];
+        const std::string& next = scan.lines[i + 1];
+        if (!isParagraphLine(line) || !isParagraphLine(next)) continue;
+        if (line.size() + 1 + firstWordWidth(next, scan.looks[i + 1]) <= width)
+            ragged.push_back(i + 1);
+    }
+    return ragged;
+}
+
+// First line (0-based) of the paragraph that holds line i: the line after the blank above.
+size_t paragraphStart(const TopicScan& scan, size_t i) {
+    while (i > 0 && !scan.lines[i - 1].empty()) --i;
+    return i;
+}
+
+std::string trimmedFront(const std::string& s) {
+    const size_t p = s.find_first_not_of(' ');
+    return p == std::string::npos ? std::string() : s.substr(p);
+}
+
+// A text built line by line with the markup of the lesson sources ({a {b {c and {=N|..}), for
+// cases of the layout rules that need no help file.
+TopicScan scanOf(const std::vector<std::string>& source) {
+    std::vector<uint8_t> text;
+    std::vector<uint8_t> open;
+    for (size_t n = 0; n < source.size(); ++n) {
+        if (n) text.push_back(LINEBRKMARK);
+        const std::string& l = source[n];
+        for (size_t i = 0; i < l.size(); ++i) {
+            if (l[i] == '{' && i + 2 < l.size() && l[i + 2] == ' ' && l[i + 1] >= 'a' &&
+                l[i + 1] <= 'c') {
+                open.push_back(static_cast<uint8_t>(ATTR1TOGGLE + (l[i + 1] - 'a')));
+                text.push_back(open.back());
+                i += 2;
+            } else if (l.compare(i, 2, "{=") == 0) {
+                const size_t bar = l.find('|', i);
+                const auto target = static_cast<uint16_t>(std::stoi(l.substr(i + 2, bar - i - 2)));
+                text.push_back(INDEXMARKER);
+                text.push_back(static_cast<uint8_t>(target & 0xFF));
+                text.push_back(static_cast<uint8_t>(target >> 8));
+                open.push_back(XREFTOGGLE);
+                text.push_back(XREFTOGGLE);
+                i = bar;
+            } else if (l[i] == '}' && !open.empty()) {
+                text.push_back(open.back());
+                open.pop_back();
+            } else {
+                text.push_back(static_cast<uint8_t>(l[i]));
+            }
+        }
+    }
+    text.push_back(SECTENDMARK);
+    return scanTopic(text);
 }
 
 // The shipped file, read section by section from its header.
@@ -292,8 +400,28 @@ TEST_F(ShippedLessons, EveryTopicIsReachableFromTheWelcomeTopic) {
     }
     for (uint16_t t = 1; t <= file_->header().highestTopic; ++t) {
         if (!file_->hasText(t) && file_->name(t).text.empty()) continue;
+        // The program finds the integrity topic by its name; a learner has no business there.
+        if (t == kIntegrityTopic) continue;
+        const auto it = scans_.find(t);
+        if (it != scans_.end() && isExercise(it->second)) {
+            // F2 opens a practice from its lesson, which must be there to be read.
+            const int lesson = t - kExerciseOffset;
+            EXPECT_TRUE(lesson >= kFirstLesson && lesson <= kLastLesson)
+                << "practice topic " << t << " belongs to no lesson";
+            EXPECT_TRUE(seen.count(static_cast<uint16_t>(lesson))) << "practice topic " << t;
+            continue;
+        }
         EXPECT_TRUE(seen.count(t)) << "topic " << t << " cannot be reached from " << kStartTopic;
     }
+}
+
+TEST_F(ShippedLessons, TheIntegrityTopicIsOutOfTheLearnersWay) {
+    const std::vector<uint16_t> pick = file_->pickTopics();
+    EXPECT_EQ(std::count(pick.begin(), pick.end(), kIntegrityTopic), 0) << "listed in the index";
+    for (const auto& [topic, scan] : scans_)
+        EXPECT_EQ(std::count(scan.targets.begin(), scan.targets.end(), kIntegrityTopic), 0)
+            << "topic " << topic << " refers to it";
+    EXPECT_TRUE(scans_.count(kContentsTopic));
 }
 
 TEST_F(ShippedLessons, TheTopicsTheProgramRequiresHaveNamesAndText) {
@@ -345,6 +473,126 @@ TEST_F(ShippedLessons, EachLessonPointsToTheNextAndIntoTheReference) {
         for (size_t i = 0; i < targets.size(); ++i)
             pointsOn |= targets[i] == next && it->second.targetLines[i] + 2 >= lastLine;
         EXPECT_TRUE(pointsOn) << "lesson " << t << " must end with a pointer to lesson " << next;
+    }
+}
+
+// The wrapping rule on small texts of width 20: which lines it reports and what it leaves alone.
+TEST(LessonLayoutRules, ARaggedParagraphLineIsFoundAndEverythingElseIsLeftAlone) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> text;
+        std::vector<size_t> ragged;
+    };
+    const Case cases[] = {
+        {"filled as far as it goes", {"one two three four", "five six"}, {}},
+        {"the next word would fit", {"one two", "three four five six"}, {1}},
+        {"it would fit exactly: 14 + 1 + 5", {"one two threes", "fours"}, {1}},
+        {"one column too many", {"one two threes", "fourth"}, {}},
+        {"markup takes no room", {"{a one} {b two} {c threes}", "fours"}, {1}},
+        {"a cross-reference is one word", {"one two three", "{=12|four five six} x"}, {}},
+        {"typed text is one word", {"one two three", "{a DIR /W /P /S} x"}, {}},
+        {"typed text that would fit", {"one two", "{a DIR /W} x"}, {1}},
+        {"the second of three lines", {"one two three four", "five", "six seven"}, {2}},
+        {"a blank line ends a paragraph", {"one", "", "two"}, {}},
+        {"indented lines are left alone", {"  C:\\>DIR", "  Volume in drive C"}, {}},
+        {"a sentence before an example", {"Type this:", "  DIR"}, {}},
+        {"a line before a list item", {"short", "  - item"}, {}},
+        {"a heading before text", {"\xFE Heading", "Text that follows"}, {}},
+        {"text before a heading", {"Text", "\xFE Heading"}, {}},
+        {"the last line of a paragraph", {"one two three four", "five"}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(raggedLines(scanOf(c.text), 20), c.ragged) << c.what;
+}
+
+TEST_F(ShippedLessons, ParagraphsAreWrappedToTheWidthAsShown) {
+    for (const auto& [topic, scan] : scans_) {
+        if (isExercise(scan)) continue;  // keyword lines, not running text
+        for (size_t line : raggedLines(scan, kTextWidth))
+            ADD_FAILURE() << "topic " << topic << " line " << line
+                          << " could take the next word: " << scan.lines[line - 1];
+    }
+}
+
+// On a monochrome display the three highlights look like plain text, so the words and the
+// layout must say what each part is.
+TEST_F(ShippedLessons, EveryWarningParagraphStartsWithTheWordWarning) {
+    for (const auto& [topic, scan] : scans_) {
+        for (size_t i = 0; i < scan.lines.size(); ++i) {
+            if (scan.looks[i].find('c') == std::string::npos) continue;
+            const std::string first = trimmedFront(scan.lines[paragraphStart(scan, i)]);
+            EXPECT_EQ(first.rfind("Warning", 0), 0u) << "topic " << topic << " line " << i + 1;
+        }
+    }
+}
+
+TEST_F(ShippedLessons, ScreenTextInsideASentenceIsQuoted) {
+    for (const auto& [topic, scan] : scans_) {
+        for (size_t i = 0; i < scan.lines.size(); ++i) {
+            const std::string& line = scan.lines[i];
+            const std::string& look = scan.looks[i];
+            if (!isParagraphLine(line)) continue;
+            for (size_t p = 0; p < look.size();) {
+                if (look[p] != 'b') {
+                    ++p;
+                    continue;
+                }
+                size_t end = p;
+                while (end < look.size() && look[end] == 'b') ++end;
+                // A quotation broken at the end of a line goes on at the start of the next.
+                const bool opened =
+                    p > 0 ? line[p - 1] == '"'
+                          : i > 0 && !scan.looks[i - 1].empty() && scan.looks[i - 1].back() == 'b';
+                const bool closed = end < line.size()
+                                        ? line[end] == '"'
+                                        : i + 1 < scan.lines.size() && !scan.looks[i + 1].empty() &&
+                                              scan.looks[i + 1].front() == 'b';
+                EXPECT_TRUE(opened && closed)
+                    << "topic " << topic << " line " << i + 1 << ": " << line.substr(p, end - p);
+                p = end;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedLessons, HeadingsAndScreenOutputCannotBeMistakenForEachOther) {
+    for (const auto& [topic, scan] : scans_) {
+        for (size_t i = 0; i < scan.lines.size(); ++i) {
+            const std::string& line = scan.lines[i];
+            const std::string& look = scan.looks[i];
+            if (line.empty()) continue;
+            if (isHeading(line)) {
+                EXPECT_EQ(look.find_first_not_of(' '), std::string::npos)
+                    << "topic " << topic << " line " << i + 1 << ": a heading is plain text";
+            } else if (line[0] != ' ') {
+                EXPECT_NE(look.find_first_not_of('b'), std::string::npos)
+                    << "topic " << topic << " line " << i + 1
+                    << ": screen output stands indented, headings start with the square";
+            }
+        }
+    }
+}
+
+TEST_F(ShippedLessons, EachLessonEndsWithASummaryThenThePracticeKeyThenTheNextLesson) {
+    for (uint16_t t = kFirstLesson; t <= kLastLesson; ++t) {
+        const auto it = scans_.find(t);
+        ASSERT_NE(it, scans_.end()) << "lesson " << t;
+        const TopicScan& scan = it->second;
+        const auto heading = std::find(scan.lines.rbegin(), scan.lines.rend(), kSummaryHeading);
+        ASSERT_NE(heading, scan.lines.rend()) << "lesson " << t << " has no summary";
+        const size_t summary = static_cast<size_t>(scan.lines.rend() - heading) - 1;
+        size_t practice = summary + 1;
+        while (practice < scan.lines.size() && scan.lines[practice].find("F2") == std::string::npos)
+            ++practice;
+        ASSERT_LT(practice, scan.lines.size()) << "lesson " << t << " does not mention F2";
+        const auto text = std::count_if(scan.lines.begin() + static_cast<long>(summary) + 1,
+                                        scan.lines.begin() + static_cast<long>(practice),
+                                        [](const std::string& l) { return isParagraphLine(l); });
+        EXPECT_GE(text, 2) << "lesson " << t << ": the summary is a few lines of text";
+        const uint16_t next = t == kLastLesson ? kFirstLesson : t + 1;
+        bool pointsOnAfter = false;
+        for (size_t i = 0; i < scan.targets.size(); ++i)
+            pointsOnAfter |= scan.targets[i] == next && scan.targetLines[i] > practice;
+        EXPECT_TRUE(pointsOnAfter) << "lesson " << t << ": the next lesson comes after F2";
     }
 }
 
