@@ -59,6 +59,7 @@
 
   const api = {
     presentations: 0,
+    taken: 0,                   // events the program has taken
     idleCount: 0,
     idle: false,
     ended: false,
@@ -71,6 +72,7 @@
       keyTimesMs: [],
     },
     cells: () => Array.from(cells),
+    cursor: () => ({ col: cursor.col, row: cursor.row, shown: cursor.shown }),
     rowText: (row) => rowText(row),
     screenText: () => textMirror.textContent,
     setBlinking: (on) => { blinking = !!on; cursorPhase = true; blinkPhase = true; redrawAll(); },
@@ -252,13 +254,32 @@
       case 0xb0:
       case 0xb1:
       case 0xb2:
-        ctx.globalAlpha = (ch - 0xaf) / 4;
+        ctx.fillStyle = shadePattern(ch, fg, bg);
         rect(x0, y0, x1, y1);
-        ctx.globalAlpha = 1;
         return;
       default:
         ctx.fillText(String.fromCodePoint(glyphs[ch]), (x0 + x1) / 2, (y0 + y1) / 2 + 1);
     }
+  }
+
+  // The shades as dot patterns anchored to the canvas, so that neighbouring cells continue
+  // each other: one dot in four, every other dot, three in four.
+  const shadeCache = new Map();
+  function shadePattern(ch, fg, bg) {
+    const key = ch + fg + bg + line;
+    let p = shadeCache.get(key);
+    if (p) return p;
+    const tile = document.createElement('canvas');
+    tile.width = tile.height = 2 * line;
+    const t = tile.getContext('2d');
+    t.fillStyle = ch === 0xb2 ? fg : bg;
+    t.fillRect(0, 0, 2 * line, 2 * line);
+    t.fillStyle = ch === 0xb2 ? bg : fg;
+    t.fillRect(0, 0, line, line);
+    if (ch === 0xb1) t.fillRect(line, line, line, line);
+    p = ctx.createPattern(tile, 'repeat');
+    shadeCache.set(key, p);
+    return p;
   }
 
   function drawCursor(x0, y0, x1, y1, fg) {
@@ -332,7 +353,9 @@
     },
 
     takeEvent() {
-      return queue.length ? queue.shift() : null;
+      if (!queue.length) return null;
+      api.taken++;
+      return queue.shift();
     },
 
     waitForInput(timeoutMs, pointer, wakeUp) {
