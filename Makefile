@@ -53,7 +53,7 @@ EMCMAKE ?= emcmake
 # Debian's emscripten finds its JavaScript modules (acorn) there.
 WEB_ENV = NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
 
-.PHONY: web web-run web-if-available
+.PHONY: web web-run web-if-available web-bench
 
 $(WEB_BUILD)/cmake/CMakeCache.txt:
 	$(WEB_ENV) $(EMCMAKE) $(CMAKE) -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
@@ -74,3 +74,8 @@ web-if-available:
 	else echo "emscripten is not installed: no web build, its browser test is skipped"; fi
 
 test: web-if-available
+
+# Figures of the page in headless Chromium (README, "In a web browser").
+web-bench: web
+	node --experimental-websocket --no-warnings tests/web/browser_bench.mjs \
+	  --chromium $${VELLOR_CHROMIUM:-/usr/bin/chromium} --site $(WEB_BUILD)

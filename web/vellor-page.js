@@ -377,7 +377,8 @@
           api.stats.sleptBeforeFirstIdleMs = sleptMs;
         }
         if (keyStamp !== null) {
-          api.stats.keyTimesMs.push(now - keyStamp);
+          // The program's own time for the key: its designed delays (explosions) taken out.
+          api.stats.keyTimesMs.push(now - keyStamp.at - (sleptMs - keyStamp.slept));
           keyStamp = null;
         }
       }
@@ -416,7 +417,7 @@
 
   function push(event) {
     if (ended) return;
-    if (api.idle && keyStamp === null) keyStamp = performance.now();
+    if (api.idle && keyStamp === null) keyStamp = { at: performance.now(), slept: sleptMs };
     queue.push(event);
     const w = waiter;
     // The program runs on after this handler, not inside it.
