@@ -73,6 +73,10 @@
     },
     cells: () => Array.from(cells),
     cursor: () => ({ col: cursor.col, row: cursor.row, shown: cursor.shown }),
+    pointer: () => ({ shown: pointerShown, cell: pointerCell }),
+    // The colour drawn at a cell's top left corner (its background), as [r, g, b].
+    backgroundAt: (col, row) => Array.from(ctx.getImageData(xs[col - 1], ys[row - 1], 1, 1).data)
+        .slice(0, 3),
     rowText: (row) => rowText(row),
     screenText: () => textMirror.textContent,
     setBlinking: (on) => { blinking = !!on; cursorPhase = true; blinkPhase = true; redrawAll(); },

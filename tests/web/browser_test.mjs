@@ -292,6 +292,31 @@ async function checkScenario(page) {
         'the closing notice is shown before the run ends');
 }
 
+const VGA = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
+             0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
+const rgb = (c) => [c >> 16, (c >> 8) & 0xff, c & 0xff];
+
+// Where the program shows the mouse, the cell under the pointer is drawn with its colours
+// inverted, as the PC's text pointer is; its neighbours keep theirs.
+async function checkPointer(page) {
+  const box = await canvasBox(page);
+  const p = cellPoint(box, 30, 10);
+  await page.mouse('mouseMoved', p.x, p.y, 'none', 0);
+  const st = await page.eval(`({ pointer: vellor.pointer(), cells: vellor.cells(),
+      under: vellor.backgroundAt(30, 10), beside: vellor.backgroundAt(31, 10) })`);
+  const cell = st.pointer.cell;
+  check(cell && cell.col === 30 && cell.row === 10, 'the page follows the pointer to its cell');
+  const attr = st.cells[9 * 80 + 29] >> 8;
+  const besideAttr = st.cells[9 * 80 + 30] >> 8;
+  const want = st.pointer.shown ? VGA[(((attr & 0x77) ^ 0x77) >> 4) & 7] : VGA[(attr >> 4) & 7];
+  check(JSON.stringify(st.under) === JSON.stringify(rgb(want)),
+        `the cell under the pointer is drawn ${st.pointer.shown ? 'inverted' : 'as it is'}` +
+        ` (${st.under} for attribute ${attr.toString(16)})`);
+  check(JSON.stringify(st.beside) === JSON.stringify(rgb(VGA[(besideAttr >> 4) & 7])),
+        'the cell beside it keeps its colours');
+  return st.pointer.shown;
+}
+
 async function checkKeys(page) {
   await page.eval('window.__vellorStillHere = true; true');
   await page.eval(`document.addEventListener('contextmenu',
@@ -337,6 +362,7 @@ try {
   await browser.closePage(first);
 
   const second = await load(browser, server.url);
+  check(await checkPointer(second), 'the program shows the mouse pointer in the text window');
   await checkKeys(second);
   await browser.closePage(second);
 } catch (err) {
