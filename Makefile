@@ -77,5 +77,6 @@ test: web-if-available
 
 # Figures of the page in headless Chromium (README, "In a web browser").
 web-bench: web
-	node --experimental-websocket --no-warnings tests/web/browser_bench.mjs \
+	node $$(node -e 'process.exit(typeof WebSocket === "function" ? 0 : 1)' 2>/dev/null || \
+	  echo --experimental-websocket) --no-warnings tests/web/browser_bench.mjs \
 	  --chromium $${VELLOR_CHROMIUM:-/usr/bin/chromium} --site $(WEB_BUILD)

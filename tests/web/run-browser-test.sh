@@ -25,8 +25,14 @@ missing() {
 chromium="${VELLOR_CHROMIUM:-$(command -v chromium || true)}"
 [ -n "$chromium" ] && [ -x "$chromium" ] || missing "chromium is not installed"
 command -v node >/dev/null 2>&1 || missing "node is not installed"
-node_major="$(node -p 'process.versions.node.split(".")[0]')"
-[ "$node_major" -ge 20 ] || missing "node $node_major is too old (20 or later has WebSocket)"
+# The DevTools client is Node's own WebSocket: built in from Node 22, behind a flag in 20 and 21.
+has_ws='process.exit(typeof WebSocket === "function" ? 0 : 1)'
+ws_flag=()
+if ! node -e "$has_ws" 2>/dev/null; then
+  ws_flag=(--experimental-websocket)
+  node "${ws_flag[@]}" -e "$has_ws" 2>/dev/null ||
+    missing "node $(node --version) has no WebSocket (Node.js 20 or later has)"
+fi
 if [ ! -f "$site/vellor.js" ] || [ ! -f "$site/vellor.wasm" ]; then
   if command -v emcc >/dev/null 2>&1; then
     missing "no web build in $site (make web builds it; make test does so first)"
@@ -34,5 +40,5 @@ if [ ! -f "$site/vellor.js" ] || [ ! -f "$site/vellor.wasm" ]; then
   missing "emscripten is not installed, so there is no web build"
 fi
 
-exec node --experimental-websocket --no-warnings "$here/browser_test.mjs" \
+exec node "${ws_flag[@]}" --no-warnings "$here/browser_test.mjs" \
   --chromium "$chromium" "${args[@]}"
