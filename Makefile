@@ -55,8 +55,9 @@ WEB_ENV = NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
 
 .PHONY: web web-run web-if-available web-bench
 
+# Optimised for size: a tenth less to download, and a key takes about a millisecond either way.
 $(WEB_BUILD)/cmake/CMakeCache.txt:
-	$(WEB_ENV) $(EMCMAKE) $(CMAKE) -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
+	$(WEB_ENV) $(EMCMAKE) $(CMAKE) -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=MinSizeRel \
 	  -DVELLOR_HELP_FILE=$(abspath $(BUILD))/src/app/VELLOR.OVL \
 	  -DVELLOR_WEB_SITE=$(abspath $(WEB_BUILD))
 
