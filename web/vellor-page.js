@@ -152,10 +152,10 @@
       if (perp === 2) {
         return towardsEnd ? [c - d - h, c - d - h + t] : [c + d - h + t, c + d - h];
       }
-      const band = towardsEnd ? c - h : c - h + t;
+      const bandEdge = towardsEnd ? c - h : c - h + t;
       let holeEdge = towardsEnd ? c - h : c - h + t;  // through the centre
       if (!oppositeDouble && perp === 1) holeEdge = towardsEnd ? c - h + t : c - h;
-      return [band, holeEdge];
+      return [bandEdge, holeEdge];
     }
     function singleReach(c, perpBoth, perpOne, oppositeSingle, towardsEnd) {
       if (oppositeSingle) return towardsEnd ? c - h : c - h + t;
