@@ -65,6 +65,7 @@
     ended: false,
     keyLog: [],
     stats: {
+      runtimeReadyMs: null,     // the script, the WebAssembly and the help file are in
       firstPresentMs: null,
       sleptBeforeFirstPresentMs: null,
       firstIdleMs: null,
@@ -552,6 +553,7 @@
         status.appendChild(p);
       }
     },
+    onRuntimeInitialized: () => { api.stats.runtimeReadyMs = performance.now(); },
     onAbort: (what) => fail('The tutorial stopped: ' + what),
   };
 })();

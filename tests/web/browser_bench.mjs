@@ -62,6 +62,7 @@ try {
     await page.waitFor('!!(window.vellor && vellor.idleCount > 0)', 20000, 'the first topic');
     const s = await page.eval('vellor.stats');
     loads.push({
+      ready: s.runtimeReadyMs,
       frame: s.firstPresentMs - s.sleptBeforeFirstPresentMs,
       frameRaw: s.firstPresentMs,
       topic: s.firstIdleMs - s.sleptBeforeFirstIdleMs,
@@ -99,6 +100,8 @@ for (const { url, size } of weight) {
 }
 console.log(`  ${'total'.padEnd(16)} ${String(total).padStart(8)}   gzip -9: ${String(gzipTotal).padStart(7)}`);
 console.log('\nFrom navigation (ms; designed delays taken out, with them in brackets):');
+console.log(`  program loaded      ${fmt(median(loads.map((l) => l.ready)))}` +
+            ' (page, script, WebAssembly compiled, help file fetched)');
 console.log(`  first drawn frame   ${fmt(median(loads.map((l) => l.frame)))}` +
             ` (${fmt(median(loads.map((l) => l.frameRaw)))})`);
 console.log(`  first topic ready   ${fmt(median(loads.map((l) => l.topic)))}` +

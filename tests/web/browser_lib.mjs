@@ -229,7 +229,12 @@ export async function launchChromium(executable, { width = 800, height = 600 } =
       proc.kill('SIGTERM');
       await Promise.race([ended, sleep(5000)]);
       if (proc.exitCode === null && proc.signalCode === null) proc.kill('SIGKILL');
-      fs.rmSync(profile, { recursive: true, force: true });
+      // Its helper processes may still be writing there for a moment.
+      try {
+        fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+      } catch (err) {
+        console.error(`note: the browser profile ${profile} stays behind (${err.code})`);
+      }
     },
   };
 }
