@@ -549,8 +549,8 @@
       // What the program reports on standard error (a fatal error) stays readable.
       if (text && !/^(warning|Aborted)/.test(text)) {
         const p = document.createElement('span');
-        p.textContent = ' ' + text;
-        status.appendChild(p);
+        p.textContent = text + ' ';
+        status.insertBefore(p, status.firstChild);
       }
     },
     onRuntimeInitialized: () => { api.stats.runtimeReadyMs = performance.now(); },

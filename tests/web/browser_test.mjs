@@ -351,6 +351,61 @@ async function checkKeys(page) {
                                                                             : 'prevented'})`);
 }
 
+// The page keeps its aspect and the cells when the window changes size.
+async function checkResize(page) {
+  const before = await page.eval('vellor.cells().join()');
+  await page.send('Emulation.setDeviceMetricsOverride', {
+    width: 500, height: 700, deviceScaleFactor: 1, mobile: false,
+  });
+  await page.waitFor(`document.getElementById('vellor-screen').getBoundingClientRect().width
+      <= 500`, STEP_LIMIT_MS, 'the screen to follow the narrower window');
+  const box = await canvasBox(page);
+  check(Math.abs(box.w / box.h - 720 / 400) < 0.02,
+        `a narrower window scales the screen down, keeping its aspect (${box.w}x${box.h})`);
+  check(await page.eval('vellor.cells().join()') === before, 'and the cells stay as they were');
+}
+
+// A help file that cannot be fetched, or that is damaged: a clear message, never a hang.
+async function checkBadHelpFile(browser, url) {
+  const damaged = Buffer.alloc(3000);
+  for (let i = 0; i < damaged.length; ++i) damaged[i] = (i * 37 + 11) % 251;
+  for (const [what, code, body] of [['missing', 404, Buffer.from('not found')],
+                                    ['damaged', 200, damaged]]) {
+    const page = await browser.newPage();
+    await page.send('Fetch.enable', { patterns: [{ urlPattern: '*VELLOR.OVL' }] });
+    page.cdp.listeners.push((msg) => {
+      if (msg.sessionId !== page.sessionId || msg.method !== 'Fetch.requestPaused') return;
+      page.send('Fetch.fulfillRequest', {
+        requestId: msg.params.requestId, responseCode: code, body: body.toString('base64'),
+      });
+    });
+    await page.navigate(url);
+    // Safe to ask before the page has replaced the blank one.
+    const status = "(document.getElementById('vellor-status') || { textContent: '' }).textContent";
+    if (what === 'missing') {
+      await page.waitFor(`${status}.includes('could not be loaded')`, WELCOME_LIMIT_MS,
+                         'the message about the missing help file');
+      check(true, `a missing help file is named: "${await page.eval(status)}"`);
+    } else {
+      await page.waitFor('!!(window.vellor && vellor.idleCount > 0)', WELCOME_LIMIT_MS,
+                         'the program to wait after the damaged help file');
+      const shown = await page.eval('vellor.cells()');
+      const dir = fs.mkdtempSync(path.join(args.artifacts, 'damaged-'));
+      fs.writeFileSync(path.join(dir, 'VELLOR.OVL'), damaged);
+      const out = execFileSync(args.helper, [dir], { input: 'mark\n', stdio: ['pipe', 'pipe', 'ignore'] });
+      fs.rmSync(dir, { recursive: true, force: true });
+      compareScreens('a damaged help file', { cells: shown, cursor: await page.eval('vellor.cursor()') },
+                     JSON.parse(out.toString().split('\n')[0]));
+      await page.key(KEYS.Enter);
+      await page.waitFor('vellor.ended', STEP_LIMIT_MS, 'the end after the damaged help file');
+      const text = await page.eval(status);
+      check(/failed/.test(text) && /Start again/.test(text),
+            `after a damaged help file the page repeats the error and offers to start again: "${text}"`);
+    }
+    await browser.closePage(page);
+  }
+}
+
 // --- Main ---------------------------------------------------------------------------------------
 
 const server = await serve(args.site);
@@ -364,7 +419,10 @@ try {
   const second = await load(browser, server.url);
   check(await checkPointer(second), 'the program shows the mouse pointer in the text window');
   await checkKeys(second);
+  await checkResize(second);
   await browser.closePage(second);
+
+  await checkBadHelpFile(browser, server.url);
 } catch (err) {
   check(false, `the browser test ran to its end: ${err.stack || err}`);
 } finally {
