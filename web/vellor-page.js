@@ -33,6 +33,8 @@
   const canvas = document.getElementById('vellor-screen');
   const textMirror = document.getElementById('vellor-text');
   const status = document.getElementById('vellor-status');
+  const bar = document.getElementById('vellor-bar');
+  const copyButton = document.getElementById('vellor-copy');
   const ctx = canvas.getContext('2d', { alpha: false });
 
   let glyphs = null;            // code page 437 -> code point, from the program
@@ -101,7 +103,7 @@
 
   function layout() {
     const availW = Math.max(160, document.documentElement.clientWidth - 16);
-    const availH = Math.max(90, window.innerHeight - 16 - status.offsetHeight - 6);
+    const availH = Math.max(90, window.innerHeight - 16 - bar.offsetHeight - 6);
     const scale = Math.min(availW / 720, availH / 400);
     const cssW = Math.floor(720 * scale);
     const cssH = Math.floor(400 * scale);
@@ -463,7 +465,8 @@
   }
 
   window.addEventListener('keydown', (e) => {
-    if (e.target instanceof HTMLButtonElement) return;
+    // Enter and Space on the page's own buttons press them.
+    if (e.target instanceof HTMLButtonElement && (e.key === 'Enter' || e.key === ' ')) return;
     const ev = keyEvent(e);
     if (!ev) return;
     // F1, F5, F10, Ctrl-S, Backspace, Tab...: the program's keys, not the browser's.
@@ -516,6 +519,20 @@
     const old = pointerCell;
     pointerCell = null;
     if (old) redrawAt(old.col, old.row);
+  });
+
+  // Ctrl-C and the mouse are the program's, so the text is copied from the page's copy of it.
+  copyButton.addEventListener('click', () => {
+    const done = () => {
+      copyButton.textContent = 'Copied';
+      setTimeout(() => { copyButton.textContent = "Copy the screen's text"; }, 1500);
+    };
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(textMirror.textContent).then(done, () => {
+        copyButton.textContent = 'The browser did not allow copying';
+      });
+    }
+    if (!ended) canvas.focus();
   });
 
   window.addEventListener('resize', layout);

@@ -351,6 +351,25 @@ async function checkKeys(page) {
                                                                             : 'prevented'})`);
 }
 
+// The screen's text can be copied although Ctrl-C and the mouse belong to the program.
+async function checkCopy(page, url) {
+  await page.cdp.send('Browser.grantPermissions', {
+    origin: new URL(url).origin,
+    permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+  });
+  const box = await page.eval(`(() => { const r = document.getElementById('vellor-copy')
+      .getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
+  await page.mouse('mousePressed', box.x, box.y, 'left', 1);
+  await page.mouse('mouseReleased', box.x, box.y, 'left', 0);
+  await page.waitFor(`document.getElementById('vellor-copy').textContent !== "Copy the screen's text"`,
+                     STEP_LIMIT_MS, 'the copy button to answer');
+  const copied = await page.eval('navigator.clipboard.readText()');
+  check(copied === await page.eval('vellor.screenText()') && copied.includes('Welcome'),
+        'the copy button puts the screen\'s text on the clipboard');
+  check(await page.eval("document.activeElement.id === 'vellor-screen'"),
+        'and the keys go to the program again afterwards');
+}
+
 // The page keeps its aspect and the cells when the window changes size.
 async function checkResize(page) {
   const before = await page.eval('vellor.cells().join()');
@@ -418,6 +437,7 @@ try {
 
   const second = await load(browser, server.url);
   check(await checkPointer(second), 'the program shows the mouse pointer in the text window');
+  await checkCopy(second, server.url);
   await checkKeys(second);
   await checkResize(second);
   await browser.closePage(second);
