@@ -22,7 +22,7 @@ target_link_libraries(vellor_web PRIVATE vellor_app vellor_platform)
 # Asyncify; the page fetches the help file into the in-memory file system before main runs.
 target_link_options(vellor_web PRIVATE
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=['vellor_web_wait','emscripten_sleep']"
+  "-sASYNCIFY_IMPORTS=['vellor_web_wait','vellor_web_sleep','emscripten_sleep']"
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web

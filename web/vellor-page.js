@@ -52,6 +52,7 @@
   let line = 1;                 // line thickness and half-distance of double lines, in pixels
   let gap = 2;
 
+  const tick = new MessageChannel();
   const queue = [];
   let waiter = null;
   let held = 0;
@@ -73,6 +74,8 @@
       firstIdleMs: null,
       sleptBeforeFirstIdleMs: null,
       keyTimesMs: [],
+      delays: 0,                // the program's designed delays, and the time they asked for
+      delaysAskedMs: 0,
     },
     cells: () => Array.from(cells),
     cursor: () => ({ col: cursor.col, row: cursor.row, shown: cursor.shown }),
@@ -391,13 +394,32 @@
       }
     },
 
+    // A browser's timer waits at least about 4 ms once timers follow each other, so the short
+    // stages of an exploding window would last several times their length: shorter waits
+    // return to the browser through messages until their time is up.
+    sleep(ms, wakeUp) {
+      if (ms >= 4) {
+        setTimeout(wakeUp, ms);
+        return;
+      }
+      const until = performance.now() + ms;
+      const step = () => {
+        if (performance.now() >= until) wakeUp();
+        else tick.port2.postMessage(null);
+      };
+      tick.port1.onmessage = step;
+      tick.port2.postMessage(null);
+    },
+
     keyDelivered(word) {
       api.keyLog.push(word);
       if (api.keyLog.length > 256) api.keyLog.shift();
     },
 
-    slept(ms) {
+    slept(asked, ms) {
       sleptMs += ms;
+      api.stats.delaysAskedMs += asked;
+      api.stats.delays++;
     },
 
     bell() {

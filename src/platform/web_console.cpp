@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -12,8 +13,8 @@
 #include "platform/terminal_style.h"
 
 // The page's side lives in web/vellor-page.js (Module.vellorPage); these are the calls into it.
-// vellor_web_wait returns to the browser until input arrives or the time is up, so it must be
-// listed among the asynchronous imports of the build.
+// vellor_web_wait and vellor_web_sleep return to the browser until input arrives or the time is
+// up, so they are listed among the asynchronous imports of the build.
 
 // clang-format off
 EM_JS(void, vellor_web_setup, (const uint32_t* glyphs, const uint32_t* palette), {
@@ -38,8 +39,11 @@ EM_JS(void, vellor_web_wait, (int timeoutMs, int pointerShown), {
         Module.vellorPage.waitForInput(timeoutMs, pointerShown, wakeUp);
     });
 });
+EM_JS(void, vellor_web_sleep, (double ms), {
+    return Asyncify.handleSleep(function(wakeUp) { Module.vellorPage.sleep(ms, wakeUp); });
+});
 EM_JS(void, vellor_web_key, (int word), { Module.vellorPage.keyDelivered(word); });
-EM_JS(void, vellor_web_slept, (double ms), { Module.vellorPage.slept(ms); });
+EM_JS(void, vellor_web_slept, (int asked, double ms), { Module.vellorPage.slept(asked, ms); });
 EM_JS(void, vellor_web_bell, (), { Module.vellorPage.bell(); });
 EM_JS(void, vellor_web_end, (), { Module.vellorPage.ended(); });
 // clang-format on
@@ -141,11 +145,16 @@ InputEvent WebConsole::waitEvent(int timeoutMs) {
     }
 }
 
+// A browser's timer wakes late by a few milliseconds, more when the machine is busy; over the
+// sprite's forty short steps that would add up. What one sleep overran is taken off the next,
+// so that a glide or an explosion lasts as long as designed, as on a terminal.
 void WebConsole::sleepMs(int ms) {
     if (ms <= 0 || ended_) return;
     const double start = emscripten_get_now();
-    emscripten_sleep(static_cast<unsigned>(ms));
-    vellor_web_slept(emscripten_get_now() - start);
+    vellor_web_sleep(std::max(0.0, static_cast<double>(ms) - overrunMs_));
+    const double slept = emscripten_get_now() - start;
+    overrunMs_ = std::clamp(overrunMs_ + slept - ms, 0.0, kMaxOverrunMs);
+    vellor_web_slept(ms, slept);
 }
 
 uint64_t WebConsole::nowMs() {

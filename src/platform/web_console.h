@@ -29,7 +29,10 @@ class WebConsole : public Console {
     void shutdown() override;
 
   private:
+    // Sleeps that end late make up for it in the next ones, up to this much.
+    static constexpr double kMaxOverrunMs = 100.0;
     bool ended_ = false;
+    double overrunMs_ = 0;
 };
 
 }  // namespace vellor

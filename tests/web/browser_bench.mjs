@@ -67,6 +67,8 @@ try {
       frameRaw: s.firstPresentMs,
       topic: s.firstIdleMs - s.sleptBeforeFirstIdleMs,
       topicRaw: s.firstIdleMs,
+      delaysAsked: s.delaysAskedMs,
+      delaysSlept: s.sleptBeforeFirstIdleMs,
     });
     if (run === 0) weight = [...bytes.values()];
     for (const g of GROUPS) {
@@ -106,6 +108,8 @@ console.log(`  first drawn frame   ${fmt(median(loads.map((l) => l.frame)))}` +
             ` (${fmt(median(loads.map((l) => l.frameRaw)))})`);
 console.log(`  first topic ready   ${fmt(median(loads.map((l) => l.topic)))}` +
             ` (${fmt(median(loads.map((l) => l.topicRaw)))})`);
+console.log(`  designed delays     ${fmt(median(loads.map((l) => l.delaysSlept)))} slept for ` +
+            `${median(loads.map((l) => l.delaysAsked))} asked`);
 console.log('\nPer key in the page (ms from the key event until the program waits again, drawing ' +
             'included, designed delays taken out):');
 for (const [name, times] of keyTimes) {
