@@ -80,9 +80,11 @@
     cells: () => Array.from(cells),
     cursor: () => ({ col: cursor.col, row: cursor.row, shown: cursor.shown }),
     pointer: () => ({ shown: pointerShown, cell: pointerCell }),
-    // The colour drawn at a cell's top left corner (its background), as [r, g, b].
-    backgroundAt: (col, row) => Array.from(ctx.getImageData(xs[col - 1], ys[row - 1], 1, 1).data)
-        .slice(0, 3),
+    // The colour drawn at a point of a cell, given as fractions of its width and height (the
+    // top left corner, its background, by default), as [r, g, b].
+    colourAt: (col, row, fx = 0, fy = 0) => Array.from(ctx.getImageData(
+        Math.floor(xs[col - 1] + fx * (xs[col] - xs[col - 1])),
+        Math.floor(ys[row - 1] + fy * (ys[row] - ys[row - 1])), 1, 1).data).slice(0, 3),
     rowText: (row) => rowText(row),
     screenText: () => textMirror.textContent,
     setBlinking: (on) => { blinking = !!on; cursorPhase = true; blinkPhase = true; redrawAll(); },

@@ -268,6 +268,19 @@ async function checkFirstScreen(page) {
   await page.eval('vellor.setBlinking(true)');
 }
 
+// The cursor blinks where the program shows it: its bottom scan lines change between the
+// character's colour and the background's.
+async function checkCursorBlinks(page) {
+  const c = await page.eval('vellor.cursor()');
+  if (!check(c.shown, 'the first screen shows the cursor')) return;
+  const seen = new Set();
+  for (let i = 0; i < 12; ++i) {
+    seen.add(String(await page.eval(`vellor.colourAt(${c.col}, ${c.row}, 0.5, 0.97)`)));
+    await sleep(60);
+  }
+  check(seen.size === 2, `the cursor blinks (its bottom line showed ${[...seen].join(' and ')})`);
+}
+
 async function checkScenario(page) {
   const { script, shots } = await runScenario(page);
   const scriptFile = path.join(args.artifacts, 'scenario.script');
@@ -303,7 +316,7 @@ async function checkPointer(page) {
   const p = cellPoint(box, 30, 10);
   await page.mouse('mouseMoved', p.x, p.y, 'none', 0);
   const st = await page.eval(`({ pointer: vellor.pointer(), cells: vellor.cells(),
-      under: vellor.backgroundAt(30, 10), beside: vellor.backgroundAt(31, 10) })`);
+      under: vellor.colourAt(30, 10), beside: vellor.colourAt(31, 10) })`);
   const cell = st.pointer.cell;
   check(cell && cell.col === 30 && cell.row === 10, 'the page follows the pointer to its cell');
   const attr = st.cells[9 * 80 + 29] >> 8;
@@ -432,6 +445,7 @@ const browser = await launchChromium(args.chromium);
 try {
   const first = await load(browser, server.url);
   await checkFirstScreen(first);
+  await checkCursorBlinks(first);
   await checkScenario(first);
   await browser.closePage(first);
 
