@@ -52,11 +52,6 @@ namespace vellor {
 
 namespace {
 
-// Zero-time polls in a row before one of them yields anyway: a loop that only polls would
-// otherwise never let the browser deliver the input it is polling for.
-constexpr int kPollsBeforeYield = 256;
-int pollsInARow = 0;
-
 // The scan lines of the cell the cursor shape is given in: 14 on a monochrome adapter, 8 else.
 int cellScanLines() {
     return (currentMode & 0xFF) == MONO ? 14 : 8;
@@ -119,18 +114,15 @@ InputEvent WebConsole::waitEvent(int timeoutMs) {
                     ev.buttons =
                         static_cast<uint8_t>(e[3] & (LEFTBUTTON | RIGHTBUTTON | CENTERBUTTON));
                     break;
-                case 4:
-                    ev.kind = InputEvent::Resize;
-                    break;
                 default:
                     continue;
             }
-            pollsInARow = 0;
+            pollsInARow_ = 0;
             return ev;
         }
         if (timeoutMs == 0) {
-            if (++pollsInARow < kPollsBeforeYield) return {};
-            pollsInARow = 0;
+            if (++pollsInARow_ < kPollsBeforeYield) return {};
+            pollsInARow_ = 0;
             vellor_web_wait(0, mouseCursorOn ? 1 : 0);
             continue;
         }
@@ -140,7 +132,7 @@ InputEvent WebConsole::waitEvent(int timeoutMs) {
             if (left <= 0) return {};
             wait = static_cast<int>(std::ceil(left));
         }
-        pollsInARow = 0;
+        pollsInARow_ = 0;
         vellor_web_wait(wait, mouseCursorOn ? 1 : 0);
     }
 }

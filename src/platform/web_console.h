@@ -31,7 +31,11 @@ class WebConsole : public Console {
   private:
     // Sleeps that end late make up for it in the next ones, up to this much.
     static constexpr double kMaxOverrunMs = 100.0;
+    // Zero-time polls in a row before one of them yields anyway: a loop that only polls would
+    // otherwise never let the browser deliver the input it is polling for.
+    static constexpr int kPollsBeforeYield = 256;
     bool ended_ = false;
+    int pollsInARow_ = 0;
     double overrunMs_ = 0;
 };
 
