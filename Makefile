@@ -73,3 +73,41 @@ format:
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# --- The web build: `make web` fills build-web/ with the page (emscripten; the help file comes
+# from the native build), `make web-run` serves it on localhost, and `make test` builds it first
+# when emscripten is installed so that its browser test runs.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+EMCMAKE ?= emcmake
+# Debian's emscripten finds its JavaScript modules (acorn) there.
+WEB_ENV = NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
+
+.PHONY: web web-run web-if-available web-bench
+
+# Optimised for size: a tenth less to download, and a key takes about a millisecond either way.
+$(WEB_BUILD)/cmake/CMakeCache.txt:
+	$(WEB_ENV) $(EMCMAKE) $(CMAKE) -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DVELLOR_HELP_FILE=$(abspath $(BUILD))/src/app/VELLOR.OVL \
+	  -DVELLOR_WEB_SITE=$(abspath $(WEB_BUILD))
+
+web: $(BUILD)/CMakeCache.txt
+	$(CMAKE) --build $(BUILD) -j$(JOBS) --target vellor_ovl
+	$(MAKE) --no-print-directory $(WEB_BUILD)/cmake/CMakeCache.txt
+	$(WEB_ENV) $(CMAKE) --build $(WEB_BUILD)/cmake -j$(JOBS)
+	@echo "The page is in $(WEB_BUILD)/ (make web-run serves it)."
+
+web-run: web
+	python3 web/serve.py $(WEB_BUILD) $(WEB_PORT)
+
+web-if-available:
+	@if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web; \
+	else echo "emscripten is not installed: no web build, its browser test is skipped"; fi
+
+test: web-if-available
+
+# Figures of the page in headless Chromium (README, "In a web browser").
+web-bench: web
+	node $$(node -e 'process.exit(typeof WebSocket === "function" ? 0 : 1)' 2>/dev/null || \
+	  echo --experimental-websocket) --no-warnings tests/web/browser_bench.mjs \
+	  --chromium $${VELLOR_CHROMIUM:-/usr/bin/chromium} --site $(WEB_BUILD)

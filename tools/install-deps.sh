@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what building and testing vellor need and is missing.
-# usage: tools/install-deps.sh LIST...   with LIST one of: build, test
+# usage: tools/install-deps.sh LIST...   with LIST one of: build, test, web
 #
 # Debian and Ubuntu: the missing packages of the lists are named, then installed with apt-get
 # (through sudo when not root). Other systems: when a needed tool or library cannot be found,
@@ -13,7 +13,9 @@ packages_of() {
     case "$1" in
         build) echo "g++ cmake make pkg-config libncurses-dev" ;;
         test) echo "googletest libgtest-dev libgmock-dev libbenchmark-dev tmux man-db groff-base" ;;
-        *) echo "install-deps.sh: unknown list '$1' (known: build, test)" >&2; exit 2 ;;
+        web) echo "emscripten node-acorn chromium fonts-dejavu-core" ;;
+        node) echo "nodejs" ;;
+        *) echo "install-deps.sh: unknown list '$1' (known: build, test, web, node)" >&2; exit 2 ;;
     esac
 }
 
@@ -27,11 +29,14 @@ found_without_packages() {
         test)
             for c in tmux man; do command -v "$c" >/dev/null 2>&1 || return 1; done
             pkg-config --exists gtest gmock || return 1 ;;
+        web)
+            for c in emcc chromium; do command -v "$c" >/dev/null 2>&1 || return 1; done ;;
+        node) command -v node >/dev/null 2>&1 || return 1 ;;
     esac
     return 0
 }
 
-[ $# -gt 0 ] || { echo "usage: tools/install-deps.sh LIST... (build, test)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: tools/install-deps.sh LIST... (build, test, web)" >&2; exit 2; }
 
 wanted=""
 for list in "$@"; do wanted="$wanted $(packages_of "$list")"; done
