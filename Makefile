@@ -48,6 +48,7 @@ run: deps-build
 test: deps-test
 	$(CONFIGURE) $(BUILD) $(DEV_FLAGS)
 	$(CMAKE) --build $(BUILD) -j$(JOBS)
+	$(MAKE) --no-print-directory web-if-available
 	cd $(BUILD) && $(CTEST) --output-on-failure -j$(JOBS)
 
 install: deps-build
@@ -75,8 +76,8 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
 
 # --- The web build: `make web` fills build-web/ with the page (emscripten; the help file comes
-# from the native build), `make web-run` serves it on localhost, and `make test` builds it first
-# when emscripten is installed so that its browser test runs.
+# from the native build), `make web-run` serves it on localhost, and `make test` builds it before
+# running the tests when emscripten is installed, so that its browser test runs.
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
 EMCMAKE ?= emcmake
@@ -91,7 +92,8 @@ $(WEB_BUILD)/cmake/CMakeCache.txt:
 	  -DVELLOR_HELP_FILE=$(abspath $(BUILD))/src/app/VELLOR.OVL \
 	  -DVELLOR_WEB_SITE=$(abspath $(WEB_BUILD))
 
-web: $(BUILD)/CMakeCache.txt
+web: deps-build
+	$(CONFIGURE) --keep $(BUILD) $(USER_FLAGS)
 	$(CMAKE) --build $(BUILD) -j$(JOBS) --target vellor_ovl
 	$(MAKE) --no-print-directory $(WEB_BUILD)/cmake/CMakeCache.txt
 	$(WEB_ENV) $(CMAKE) --build $(WEB_BUILD)/cmake -j$(JOBS)
@@ -103,8 +105,6 @@ web-run: web
 web-if-available:
 	@if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web; \
 	else echo "emscripten is not installed: no web build, its browser test is skipped"; fi
-
-test: web-if-available
 
 # Figures of the page in headless Chromium (README, "In a web browser").
 web-bench: web
