@@ -292,6 +292,11 @@ TEST_F(ShippedLessons, EveryTopicIsReachableFromTheWelcomeTopic) {
     }
     for (uint16_t t = 1; t <= file_->header().highestTopic; ++t) {
         if (!file_->hasText(t) && file_->name(t).text.empty()) continue;
+        // A lesson's exercise, 1000 above it, is reached with F2 from the lesson.
+        const auto scan = scans_.find(t);
+        if (t > 1000 && scan != scans_.end() && !scan->second.lines.empty() &&
+            scan->second.lines[0] == "EXERCISE" && seen.count(static_cast<uint16_t>(t - 1000)))
+            continue;
         EXPECT_TRUE(seen.count(t)) << "topic " << t << " cannot be reached from " << kStartTopic;
     }
 }
