@@ -50,28 +50,29 @@ struct Status {
     bool news = false;  // a task was just met: shown in the colour of good news
 };
 
-std::string taskCountText(size_t count) {
-    return count == 1 ? std::string("1 task") : longToStr(static_cast<int32_t>(count)) + " tasks";
+std::string number(size_t n) {
+    return longToStr(static_cast<int32_t>(n));
+}
+
+std::string allDoneText(size_t count) {
+    return count == 1 ? std::string(" The task is done. F5 starts again. ")
+                      : " All " + number(count) + " tasks done. F5 starts again. ";
 }
 
 Status stateStatus(const dos::Practice& p) {
-    if (p.allDone())
-        return {" All " + taskCountText(p.taskCount()) + " done. F5 starts again. ", true};
-    return {" Task " + longToStr(static_cast<int32_t>(p.currentTask() + 1)) + " of " +
-                longToStr(static_cast<int32_t>(p.taskCount())) + " ",
-            false};
+    if (p.allDone()) return {allDoneText(p.taskCount()), true};
+    return {" Task " + number(p.currentTask() + 1) + " of " + number(p.taskCount()) + " ", false};
 }
 
 // After a key that met tasks `from` .. `to` - 1 (0-based).
 Status metStatus(const dos::Practice& p, size_t from, size_t to) {
-    const std::string n1 = longToStr(static_cast<int32_t>(from + 1));
-    const std::string n2 = longToStr(static_cast<int32_t>(to));
-    std::string done =
-        to - from == 1 ? " Task " + n1 + " done!" : " Tasks " + n1 + " to " + n2 + " done!";
-    if (p.allDone()) return {done + " All " + taskCountText(p.taskCount()) + " done. ", true};
-    return {done + " Now task " + longToStr(static_cast<int32_t>(p.currentTask() + 1)) + " of " +
-                longToStr(static_cast<int32_t>(p.taskCount())) + ". ",
-            true};
+    std::string done = to - from == 1
+                           ? " Task " + number(from + 1) + " done!"
+                           : " Tasks " + number(from + 1) + " to " + number(to) + " done!";
+    if (p.allDone()) return {done + allDoneText(p.taskCount()), true};
+    return {
+        done + " Now task " + number(p.currentTask() + 1) + " of " + number(p.taskCount()) + ". ",
+        true};
 }
 
 class PracticeView {

@@ -127,7 +127,7 @@ TEST_F(PracticeWindowTest, AllTasksDoneIsSaid) {
     ASSERT_FALSE(run());
     for (size_t t = 0; t < kTasks; ++t)
         EXPECT_EQ(ch(PRACTICEY1 + static_cast<int>(t), PRACTICEX1 + 1), 0xFB);
-    EXPECT_EQ(statusText(kTasks), " Task 3 done! All 3 tasks done. ");
+    EXPECT_EQ(statusText(kTasks), " Task 3 done! All 3 tasks done. F5 starts again. ");
     EXPECT_EQ(attr(statusRow(kTasks), PRACTICEX1 + 3), 0x2F);
 }
 
@@ -292,8 +292,18 @@ TEST_F(PracticeWindowTest, MoreTasksThanLinesFollowTheCurrentTask) {
     EXPECT_EQ(taskLine(0), " \xFB 3. Make THREE.");
     EXPECT_EQ(taskLine(3), " \xFB 6. Make SIX.");
     EXPECT_EQ(taskLine(4), " \x10 7. Make SEVEN.");
-    EXPECT_EQ(taskLine(5), "   8. Make EIGHT.");
+    EXPECT_EQ(taskLine(5), "   8. Stay in the root directory.");
     EXPECT_EQ(statusText(kMany), " Task 6 done! Now task 7 of 8. ");
+
+    // One command meets the last two: both are ticked, and said so together.
+    start();
+    con->pushKeys({F8, F8, F8, F2});
+    for (const char* d : {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN"})
+        typeLine(std::string("MD ") + d);
+    ASSERT_FALSE(run());
+    EXPECT_EQ(taskLine(4), " \xFB 7. Make SEVEN.");
+    EXPECT_EQ(taskLine(5), " \xFB 8. Stay in the root directory.");
+    EXPECT_EQ(statusText(kMany), " Tasks 7 to 8 done! All 8 tasks done. F5 starts again. ");
 }
 
 TEST_F(PracticeWindowTest, TopicsWithoutAnExerciseShowTheNoExerciseNotice) {
