@@ -355,6 +355,28 @@ TEST_F(PracticeWindowTest, ADamagedExerciseIsNamedNotRun) {
     expectTopicShown("Lesson 2", "This is lesson 2, topic 11.");
 }
 
+TEST_F(PracticeWindowTest, WithoutAMouseTheKeysStillLeave) {
+    for (const uint16_t leave : {F2, KEY_F10}) {
+        start(/*color=*/true, /*mouse=*/false);
+        openLesson2();
+        typeLine("ver");
+        con->pushKey(leave);
+        ASSERT_FALSE(run());
+        EXPECT_FALSE(practiceShown());
+        expectTopicShown("Lesson 2", "This is lesson 2, topic 11.");
+    }
+}
+
+TEST_F(PracticeWindowTest, AFullLineRingsTheBell) {
+    start();
+    openLesson2();
+    con->pushText(std::string(200, 'x'));
+    ASSERT_FALSE(run());
+    ASSERT_TRUE(practiceShown());
+    EXPECT_GT(con->bells(), 0);
+    EXPECT_EQ(statusText(kTasks), " Task 1 of 3 ");
+}
+
 TEST_F(PracticeWindowTest, MonochromeUsesTheMonoAttributes) {
     start(/*color=*/false);
     openLesson2();
