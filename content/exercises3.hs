@@ -24,7 +24,7 @@ TASK Add SHOP.TXT to the end of LIST.TXT with >>.
 GOAL HOLDS C:\WORK\LIST.TXT apples
 GOAL HOLDS C:\WORK\LIST.TXT SHOP
 SOLVE TYPE SHOP.TXT >> LIST.TXT
-TASK List only the lines of DIR that hold TXT, with FIND.
+TASK Show only the lines of DIR with TXT: DIR | FIND "TXT"
 GOAL TYPED DIR | FIND "TXT"
 SOLVE DIR | FIND "TXT"
 

@@ -126,6 +126,19 @@ TEST_F(PracticeHelpc, ASoundExerciseBuildsAndChecksClean) {
     EXPECT_NE(run.output.find("no faults"), std::string::npos);
 }
 
+TEST_F(PracticeHelpc, TheAuthoringGuidesExampleBuilds) {
+    std::ifstream in(AUTHORING_GUIDE);
+    const std::string guide{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const size_t begin = guide.find("#hidden 1013 ");
+    ASSERT_NE(begin, std::string::npos);
+    const size_t end = guide.find("```", begin);
+    ASSERT_NE(end, std::string::npos);
+    const std::string src =
+        write("guide.hs", "#topic 13 Listing files\nText.\n" + guide.substr(begin, end - begin));
+    const HelpcRun run = runHelpc("build " + src + " -o " + (dir_ / "guide.ovl").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST_F(PracticeHelpc, CheckNamesTheTopicAndLineOfACompiledFile) {
     // Built by the compiler's library, whose exercise checks run only in the tool.
     const auto file = buildHelp(kHead +
