@@ -22,8 +22,16 @@ class Session {
     // machine now waits on, without the blank line DOS puts before its next prompt. A question
     // left waiting ends the list with its row as far as it is written.
     std::vector<std::string> run(std::string_view line) {
-        int row = m.screen().cursorRow();
-        m.typeLine(line);
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '^' && i + 1 < line.size() && line[i + 1] == 'Z') {
+                m.key(KEY_CTRL_Z);
+                ++i;
+            } else {
+                m.key(static_cast<uint8_t>(line[i]));
+            }
+        }
+        int row = m.screen().cursorRow();  // a long line may have wrapped
+        m.key(KEY_ENTER);
         std::vector<std::string> out = rowsBetween(row + 1, m.screen().cursorRow());
         if (m.atPrompt()) {
             if (!out.empty() && out.back().empty()) out.pop_back();
