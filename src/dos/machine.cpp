@@ -211,7 +211,12 @@ std::string Machine::promptText() const {
 
 void Machine::out(std::string_view text) {
     if (!sinks_.empty()) {
-        sinks_.back()->append(text);
+        // Files and pipes get DOS line ends.
+        std::string& sink = *sinks_.back();
+        for (char c : text) {
+            if (c == '\n') sink += '\r';
+            sink += c;
+        }
         return;
     }
     for (char c : text) {
