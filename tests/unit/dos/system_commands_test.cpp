@@ -382,3 +382,20 @@ TEST(HelpCommand, ListsEveryCommandOnALine) {
 
 }  // namespace
 }  // namespace vellor::dos::testing
+
+namespace vellor::dos::testing {
+namespace {
+
+TEST(Environment, RoomRunsOutAt256Bytes) {
+    Session s;
+    EXPECT_EQ(s.run("SET LONG=" + std::string(100, 'x')), lines({}));
+    EXPECT_EQ(s.run("SET MORE=" + std::string(100, 'y')), lines({"Out of environment space"}));
+    EXPECT_FALSE(s.m.env("MORE").has_value());
+    EXPECT_EQ(s.run("PROMPT " + std::string(120, '$')), lines({"Out of environment space"}));
+    EXPECT_EQ(s.m.env("PROMPT").value_or(""), "$P$G");
+    EXPECT_EQ(s.run("SET LONG="), lines({}));
+    EXPECT_EQ(s.run("SET MORE=" + std::string(100, 'y')), lines({}));
+}
+
+}  // namespace
+}  // namespace vellor::dos::testing
