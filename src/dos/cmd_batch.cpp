@@ -15,7 +15,7 @@ std::string takeWord(std::string& text) {
     text = trimLeft(text);
     size_t end = text.find_first_of(" \t");
     std::string word = text.substr(0, end);
-    text = end == std::string::npos ? std::string() : text.substr(end);
+    text = end == std::string::npos ? std::string() : trimLeft(text.substr(end));
     return word;
 }
 

@@ -109,8 +109,7 @@ bool writeCopy(Machine& m, Destination& dest, const std::string& name, const std
         fatal = true;
         return false;
     }
-    target->attributes =
-        ATTR_ARCHIVE | (source != nullptr ? source->attributes & ATTR_READONLY : 0);
+    target->attributes = ATTR_ARCHIVE;  // a copy of a read-only file is not read-only
     if (source != nullptr) {
         target->date = source->date;
         target->time = source->time;

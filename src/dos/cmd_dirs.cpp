@@ -161,7 +161,6 @@ Routine cmdTree(Machine& m, const Args& a) {
     treeLevel(m, *n, "", files, a.has("A"));
     if (!hasSubdirectory(*n)) {
         m.outLine("No subdirectories exist");
-        m.outLine();
     }
 }
 

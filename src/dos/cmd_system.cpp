@@ -230,13 +230,13 @@ Routine cmdPath(Machine& m, const Args& a) {
         m.setEnv("PATH", "");
         co_return;
     }
-    m.setEnv("PATH", upper(rest));
+    if (!m.setEnv("PATH", upper(rest))) m.outLine("Out of environment space");
 }
 
 Routine cmdPrompt(Machine& m, const Args& a) {
     std::string rest = message(a);
     if (!rest.empty() && rest[0] == '=') rest = rest.substr(1);
-    m.setEnv("PROMPT", trimmed(rest));
+    if (!m.setEnv("PROMPT", trimmed(rest))) m.outLine("Out of environment space");
     co_return;
 }
 
@@ -251,7 +251,9 @@ Routine cmdSet(Machine& m, const Args& a) {
         m.outLine(MSG_SYNTAX);
         co_return;
     }
-    m.setEnv(trimmed(rest.substr(0, eq)), rest.substr(eq + 1));
+    if (!m.setEnv(trimmed(rest.substr(0, eq)), rest.substr(eq + 1))) {
+        m.outLine("Out of environment space");
+    }
 }
 
 }  // namespace vellor::dos

@@ -114,18 +114,24 @@ std::optional<std::string> Machine::env(std::string_view name) const {
     return std::nullopt;
 }
 
-void Machine::setEnv(std::string_view name, std::string_view value) {
+bool Machine::setEnv(std::string_view name, std::string_view value) {
     std::string key = upper(name);
     auto it = std::find_if(env_.begin(), env_.end(), [&](const auto& e) { return e.first == key; });
     if (value.empty()) {
         if (it != env_.end()) env_.erase(it);
-        return;
+        return true;
     }
+    size_t used = 1;
+    for (const auto& [k, v] : env_) {
+        if (k != key) used += k.size() + v.size() + 2;
+    }
+    if (used + key.size() + value.size() + 2 > kEnvironmentBytes) return false;
     if (it != env_.end()) {
         it->second = std::string(value);
     } else {
         env_.emplace_back(key, std::string(value));
     }
+    return true;
 }
 
 std::string Machine::promptText() const {
@@ -211,7 +217,12 @@ std::string Machine::promptText() const {
 
 void Machine::out(std::string_view text) {
     if (!sinks_.empty()) {
-        sinks_.back()->append(text);
+        // Files and pipes get DOS line ends.
+        std::string& sink = *sinks_.back();
+        for (char c : text) {
+            if (c == '\n') sink += '\r';
+            sink += c;
+        }
         return;
     }
     for (char c : text) {

@@ -64,7 +64,10 @@ class Machine {
     const std::vector<std::string>& currentDir(char letter) const;
     void setCurrentDir(char letter, std::vector<std::string> parts);
     std::optional<std::string> env(std::string_view name) const;
-    void setEnv(std::string_view name, std::string_view value);  // empty value removes
+    // Sets a variable (an empty value removes it); false when the environment, 256 bytes as
+    // DOS gives it by default, has no room left.
+    bool setEnv(std::string_view name, std::string_view value);
+    static constexpr size_t kEnvironmentBytes = 256;
     const std::vector<std::pair<std::string, std::string>>& environment() const { return env_; }
     uint16_t date() const { return date_; }
     uint16_t time() const { return time_; }

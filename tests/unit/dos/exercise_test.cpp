@@ -31,7 +31,7 @@ const std::vector<std::string> kListing = text({
     "TASK Copy MAY.TXT to the diskette.",
     "GOAL EXISTS A:\\MAY.TXT",
     "GOAL HOLDS A:\\MAY.TXT see you soon",
-    "GOAL ATTRIB A:\\MAY.TXT +R +A",
+    "GOAL ATTRIB A:\\MAY.TXT +A -R",
     "GOAL SHOWN 1 file(s) copied",
     "GOAL TYPED copy   may.txt  a:",
     "TASK Go to drive A.",
@@ -73,7 +73,8 @@ TEST(ParseExercise, ReadsEveryKeywordAndGoalKind) {
     EXPECT_EQ(g[1].kind, GoalKind::Holds);
     EXPECT_EQ(g[1].text, "see you soon");
     EXPECT_EQ(g[2].kind, GoalKind::Attrib);
-    EXPECT_EQ(g[2].attributesSet, ATTR_READONLY | ATTR_ARCHIVE);
+    EXPECT_EQ(g[2].attributesSet, ATTR_ARCHIVE);
+    EXPECT_EQ(g[2].attributesClear, ATTR_READONLY);
     EXPECT_EQ(g[3].kind, GoalKind::Shown);
     EXPECT_EQ(g[4].kind, GoalKind::Typed);
     EXPECT_EQ(g[4].text, "COPY MAY.TXT A:");
