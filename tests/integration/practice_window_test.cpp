@@ -237,6 +237,38 @@ TEST_F(PracticeWindowTest, LineEditingKeysStayWithThePrompt) {
     EXPECT_TRUE(oneAndMark);
 }
 
+TEST_F(PracticeWindowTest, AQuestionWaitingAtThePromptWaitsThroughLeavingAndComingBack) {
+    // PAUSE waits for a key; F2 leaves and comes back without answering it, then x does.
+    start();
+    openLesson2();
+    typeLine("pause");
+    con->pushKeys({F2, F2});
+    ASSERT_FALSE(run());
+    ASSERT_TRUE(practiceShown());
+    EXPECT_EQ(screenLine(kTasks, 1), "Press any key to continue . . .");
+    start();
+    openLesson2();
+    typeLine("pause");
+    con->pushKeys({F2, F2, KEY_X});
+    typeLine("ver");
+    ASSERT_FALSE(run());
+    EXPECT_EQ(taskLine(0), " \xFB 1. Show the version with VER.");
+
+    // F5 in the middle of COPY CON: the file is not made, the prompt stands alone.
+    start();
+    openLesson2();
+    typeLine("copy con x.txt");
+    con->pushText("half a line");
+    con->pushKey(KEY_F5);
+    typeLine("dir x.txt");
+    ASSERT_FALSE(run());
+    EXPECT_EQ(screenLine(kTasks, 0), "C:\\>dir x.txt");
+    bool notFound = false;
+    for (int r = 1; r < practiceScreenRows(kTasks); ++r)
+        if (screenLine(kTasks, r) == "File not found") notFound = true;
+    EXPECT_TRUE(notFound);
+}
+
 TEST_F(PracticeWindowTest, TheMouseLeavesOnlyThroughTheExitHotSpots) {
     struct Click {
         const char* name;
