@@ -17,9 +17,9 @@ struct ProgramFile {
 };
 // The program files of the commands that live on disk, sized like their originals' era.
 constexpr ProgramFile kDosFiles[] = {
-    {"ATTRIB.EXE", 15796}, {"CHKDSK.EXE", 16200}, {"FIND.EXE", 6770}, {"FORMAT.COM", 32911},
-    {"HELP.EXE", 11473},   {"LABEL.EXE", 9390},   {"MORE.COM", 2618}, {"SORT.EXE", 6938},
-    {"TREE.COM", 6901},    {"XCOPY.EXE", 15820},
+    {"ANSI.SYS", 9029}, {"ATTRIB.EXE", 15796}, {"CHKDSK.EXE", 16200}, {"DISKCOPY.COM", 11793},
+    {"FIND.EXE", 6770}, {"FORMAT.COM", 32911}, {"HELP.EXE", 11473},   {"LABEL.EXE", 9390},
+    {"MORE.COM", 2618}, {"SORT.EXE", 6938},    {"TREE.COM", 6901},    {"XCOPY.EXE", 15820},
 };
 
 std::string crlf(std::initializer_list<const char*> lines) {
@@ -57,7 +57,7 @@ void Machine::installStandardDisk() {
         c.setData(*file, std::string(f.size, '\0'));
     }
     Node* config = c.create(c.root(), "CONFIG.SYS", false, date_, packTime(9, 2, 0));
-    c.setData(*config, crlf({"FILES=30", "BUFFERS=20", "SHELL=C:\\COMMAND.COM C:\\ /P"}));
+    c.setData(*config, crlf({"FILES=30", "BUFFERS=20", "DEVICE=C:\\DOS\\ANSI.SYS"}));
     Node* autoexec = c.create(c.root(), "AUTOEXEC.BAT", false, date_, packTime(9, 2, 0));
     c.setData(*autoexec, crlf({"@ECHO OFF", "PROMPT $P$G", "PATH C:\\DOS", "SET TEMP=C:\\DOS"}));
     // As after AUTOEXEC.BAT has run.

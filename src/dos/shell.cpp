@@ -142,10 +142,20 @@ Routine Machine::run(std::string line, bool fromBatch) {
         if (break_) co_return;
         std::optional<std::string> input = std::move(piped);
         piped.reset();
+        bool last = i + 1 == segments.size();
+        if (!last && trim(segments[i + 1].command).empty()) {
+            outLine(MSG_SYNTAX);
+            co_return;
+        }
+        if (last && seg.output) {
+            // The output file is made (or emptied) before anything runs, as DOS does: DIR >
+            // LIST.TXT lists it, and SORT < A > A finds A empty.
+            if (!writeRedirect(seg.output->target, seg.output->append, std::string())) co_return;
+        }
         if (seg.input) {
             ResolvedPath p;
             bool ok = false;
-            co_await resolve(*seg.input, p, ok);
+            co_await resolve(seg.input.value(), p, ok);
             if (!ok) co_return;
             Node* n = findNode(p);
             if (n == nullptr || n->isDirectory()) {
@@ -154,17 +164,8 @@ Routine Machine::run(std::string line, bool fromBatch) {
             }
             input = n->data;
         }
-        bool last = i + 1 == segments.size();
-        if (!last && trim(segments[i + 1].command).empty()) {
-            outLine(MSG_SYNTAX);
-            co_return;
-        }
         std::string captured;
         bool capture = !last || seg.output.has_value();
-        if (last && seg.output) {
-            // The file is made before the command runs, as DOS does: DIR > LIST.TXT lists it.
-            if (!writeRedirect(seg.output->target, seg.output->append, std::string())) co_return;
-        }
         co_await runSimple(seg.command, std::move(input), capture, captured);
         if (!last) {
             piped = std::move(captured);
