@@ -370,14 +370,18 @@ Routine Machine::ready(char letter, bool& ok) {
     }
 }
 
-Routine Machine::resolve(std::string text, ResolvedPath& path, bool& ok) {
-    ok = false;
-    PathError e = resolvePath(
+PathError Machine::resolveQuietly(std::string_view text, ResolvedPath& out) const {
+    return resolvePath(
         text, currentDrive_,
         [this](char d) -> const std::vector<std::string>* {
             return drive(d) != nullptr ? &currentDir(d) : nullptr;
         },
-        path);
+        out);
+}
+
+Routine Machine::resolve(std::string text, ResolvedPath& path, bool& ok) {
+    ok = false;
+    PathError e = resolveQuietly(text, path);
     if (e == PathError::InvalidDrive) {
         outLine(MSG_INVALID_DRIVE);
         co_return;
@@ -418,12 +422,7 @@ Node* Machine::findProgram(const std::string& word, char& driveOut) {
         size_t cut = word.find_last_of("\\:");
         std::string dirText = word.substr(0, cut + 1);
         ResolvedPath p;
-        PathError e = resolvePath(
-            dirText, currentDrive_,
-            [this](char d) -> const std::vector<std::string>* {
-                return drive(d) != nullptr ? &currentDir(d) : nullptr;
-            },
-            p);
+        PathError e = resolveQuietly(dirText, p);
         if (e != PathError::None) return nullptr;
         return lookIn(p.drive, p.parts);
     }
@@ -437,12 +436,7 @@ Node* Machine::findProgram(const std::string& word, char& driveOut) {
         start = end + 1;
         if (entry.empty()) continue;
         ResolvedPath p;
-        PathError e = resolvePath(
-            entry, currentDrive_,
-            [this](char d) -> const std::vector<std::string>* {
-                return drive(d) != nullptr ? &currentDir(d) : nullptr;
-            },
-            p);
+        PathError e = resolveQuietly(entry, p);
         if (e != PathError::None) continue;
         if (Node* n = lookIn(p.drive, p.parts)) return n;
     }

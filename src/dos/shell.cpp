@@ -120,7 +120,7 @@ Routine Machine::mainLoop() {
         lastOutput_.clear();
         steps_ = 0;
         break_ = false;
-        co_await run(*line, false);
+        co_await run(*line);
         break_ = false;
         callNext_ = false;
         input_.reset();
@@ -133,8 +133,7 @@ Routine Machine::mainLoop() {
     }
 }
 
-Routine Machine::run(std::string line, bool fromBatch) {
-    (void)fromBatch;
+Routine Machine::run(std::string line) {
     std::vector<Segment> segments = parsePipeline(line);
     std::optional<std::string> piped;
     for (size_t i = 0; i < segments.size(); ++i) {
@@ -201,12 +200,7 @@ bool Machine::writeRedirect(const std::string& target, bool append, const std::s
         return true;  // the printer and the others swallow it
     }
     ResolvedPath p;
-    PathError e = resolvePath(
-        target, currentDrive_,
-        [this](char d) -> const std::vector<std::string>* {
-            return drive(d) != nullptr ? &currentDir(d) : nullptr;
-        },
-        p);
+    PathError e = resolveQuietly(target, p);
     Drive* d = e == PathError::InvalidDrive ? nullptr : drive(p.drive);
     if (d == nullptr) {
         outLine(MSG_INVALID_DRIVE);
@@ -340,12 +334,7 @@ Routine Machine::runBatch(std::string path, std::vector<std::string> args) {
     batchStack_.push_back(&frame);
     while (!frame.ended) {
         ResolvedPath p;
-        PathError e = resolvePath(
-            frame.path, currentDrive_,
-            [this](char d) -> const std::vector<std::string>* {
-                return drive(d) != nullptr ? &currentDir(d) : nullptr;
-            },
-            p);
+        PathError e = resolveQuietly(frame.path, p);
         Node* file = e == PathError::None ? findNode(p) : nullptr;
         if (file == nullptr || file->isDirectory()) {
             outLine("Batch file missing");
@@ -363,7 +352,7 @@ Routine Machine::runBatch(std::string path, std::vector<std::string> args) {
             out(promptText());
             outLine(line);
         }
-        co_await run(line, true);
+        co_await run(line);
         if (++steps_ % kStepsBeforeBreak == 0 && !break_) {
             // An endless batch: the simulation breaks in as the learner's Ctrl-C would.
             outLine("^C");
