@@ -356,17 +356,20 @@ Routine Machine::ready(char letter, bool& ok) {
         out(std::string("Not ready reading drive ") + letter);
         outLine();
         out("Abort, Retry, Fail?");
-        uint16_t k = co_await readKey();
-        char c = static_cast<char>(std::toupper(k & 0xFF));
-        if (c == 'A' || c == 'F' || k == KEY_CTRL_C) {
-            out(std::string(1, c == 'A' || c == 'F' ? c : 'A'));
-            outLine();
+        uint16_t k = 0;
+        char c = 0;
+        while (c != 'A' && c != 'R' && c != 'F' && k != KEY_CTRL_C) {
+            k = co_await readKey();  // other keys are not an answer
+            c = static_cast<char>(std::toupper(k & 0xFF));
+        }
+        if (k == KEY_CTRL_C) c = 'A';
+        out(std::string(1, c));
+        outLine();
+        if (c != 'R') {
             ok = false;
-            if (c == 'A' || k == KEY_CTRL_C) break_ = true;
+            if (c == 'A') break_ = true;
             co_return;
         }
-        if (c == 'R') out("R");
-        outLine();
     }
 }
 
