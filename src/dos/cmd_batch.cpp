@@ -44,12 +44,7 @@ Routine cmdIf(Machine& m, const Args& a) {
             co_return;
         }
         ResolvedPath p;
-        PathError e = resolvePath(
-            name, m.currentDrive(),
-            [&m](char d) -> const std::vector<std::string>* {
-                return m.drive(d) != nullptr ? &m.currentDir(d) : nullptr;
-            },
-            p);
+        PathError e = m.resolveQuietly(name, p);
         Drive* d = e == PathError::None ? m.drive(p.drive) : nullptr;
         if (d != nullptr && d->present() && !p.parts.empty()) {
             if (isDeviceName(p.parts.back())) {
@@ -92,7 +87,7 @@ Routine cmdIf(Machine& m, const Args& a) {
         m.outLine(MSG_SYNTAX);
         co_return;
     }
-    if (condition != negate) co_await m.run(trimLeft(rest), true);
+    if (condition != negate) co_await m.run(trimLeft(rest));
 }
 
 Routine cmdGoto(Machine& m, const Args& a) {
@@ -103,12 +98,7 @@ Routine cmdGoto(Machine& m, const Args& a) {
     if (!label.empty() && label[0] == ':') label.erase(0, 1);
     label = label.substr(0, 8);
     ResolvedPath p;
-    PathError e = resolvePath(
-        frame->path, m.currentDrive(),
-        [&m](char d) -> const std::vector<std::string>* {
-            return m.drive(d) != nullptr ? &m.currentDir(d) : nullptr;
-        },
-        p);
+    PathError e = m.resolveQuietly(frame->path, p);
     Node* file = e == PathError::None ? m.findNode(p) : nullptr;
     if (file != nullptr && !label.empty()) {
         std::vector<std::string> lines = textLines(file->data);
@@ -158,12 +148,7 @@ Routine cmdFor(Machine& m, const Args& a) {
             continue;
         }
         ResolvedPath p;
-        PathError e = resolvePath(
-            item, m.currentDrive(),
-            [&m](char d) -> const std::vector<std::string>* {
-                return m.drive(d) != nullptr ? &m.currentDir(d) : nullptr;
-            },
-            p);
+        PathError e = m.resolveQuietly(item, p);
         Drive* d = e == PathError::None ? m.drive(p.drive) : nullptr;
         if (d == nullptr || !d->present()) continue;
         std::string pattern;
@@ -184,7 +169,7 @@ Routine cmdFor(Machine& m, const Args& a) {
                 line += command[i];
             }
         }
-        co_await m.run(line, true);
+        co_await m.run(line);
     }
 }
 
@@ -192,7 +177,7 @@ Routine cmdCall(Machine& m, const Args& a) {
     std::string rest = trimLeft(a.tail);
     if (rest.empty()) co_return;
     m.callNext();
-    co_await m.run(rest, true);
+    co_await m.run(rest);
 }
 
 Routine cmdShift(Machine& m, const Args&) {

@@ -289,11 +289,8 @@ Routine cmdCopy(Machine& m, const Args& a) {
             break;
         }
         bool fatal = false;
-        if (writeCopy(m, dest, name, f->data, f, fatal)) {
-            ++copied;
-        } else if (fatal || !wildcards) {
-            break;
-        }
+        if (!writeCopy(m, dest, name, f->data, f, fatal)) break;  // COPY stops at the first failure
+        ++copied;
     }
     m.outLine(copiedLine(copied));
 }

@@ -1,5 +1,6 @@
 // DIR with its switches /P /W /B /S /A /O.
 #include <algorithm>
+#include <cctype>
 
 #include "dos/commands.h"
 
@@ -12,6 +13,7 @@ struct DirOptions {
     bool wide = false;
     bool bare = false;
     bool subdirs = false;
+    bool lower = false;
     // Attribute filter: bits that must be set and bits that must be clear; showAll lifts the
     // default hiding of hidden and system files.
     uint8_t mustHave = 0;
@@ -180,7 +182,11 @@ Routine listDirectory(DirState& st, char drive, Node& dir, std::string pattern,
     if (opt.sorted) sortEntries(rest, opt.order);
     for (const Node* n : rest) {
         entries.push_back(n);
-        names.push_back(n->name);
+        std::string name = n->name;
+        if (opt.lower) {
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        names.push_back(name);
     }
     if (entries.empty()) co_return;
     st.any = true;
@@ -256,6 +262,10 @@ Routine cmdDir(Machine& m, const Args& a) {
                 break;
             case 'S':
                 opt.subdirs = true;
+                good = rest.empty();
+                break;
+            case 'L':
+                opt.lower = true;
                 good = rest.empty();
                 break;
             case 'A':

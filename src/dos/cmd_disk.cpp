@@ -1,4 +1,6 @@
 // FORMAT and CHKDSK on the virtual drives.
+#include <cctype>
+
 #include "dos/commands.h"
 
 namespace vellor::dos {
@@ -143,6 +145,83 @@ Routine cmdFormat(Machine& m, const Args& a) {
             if (answer == "Y" || answer == "N") break;
         }
         if (answer == "N") co_return;
+    }
+}
+
+namespace {
+
+// Waits for "Press any key"; false after Ctrl-C.
+Routine swapPrompt(Machine& m, std::string which, bool& go) {
+    m.outLine();
+    m.outLine("Insert " + which + " diskette in drive A:");
+    m.outLine();
+    co_await m.pressAnyKey(go);
+}
+
+}  // namespace
+
+Routine cmdDiskcopy(Machine& m, const Args& a) {
+    for (const auto& s : a.switches) {
+        if (s != "V" && s != "1" && s != "M") {
+            m.outLine("Invalid switch - /" + s);
+            co_return;
+        }
+    }
+    if (a.params.size() > 2) {
+        m.outLine(MSG_TOO_MANY_PARAMS);
+        co_return;
+    }
+    // Both drives must be the diskette drive; this computer has only A:.
+    for (const auto& p : a.params) {
+        std::string u = upper(p);
+        if (u.size() != 2 || u[1] != ':' || u[0] != 'A') {
+            m.outLine(MSG_INVALID_DRIVE);
+            m.outLine("Specified drive does not exist");
+            m.outLine("or is non-removable");
+            co_return;
+        }
+    }
+    if (a.params.empty() && m.currentDrive() != 'A') {
+        m.outLine(MSG_INVALID_DRIVE);
+        m.outLine("Specified drive does not exist");
+        m.outLine("or is non-removable");
+        co_return;
+    }
+    Drive& d = *m.drive('A');
+    for (;;) {
+        bool go = true;
+        co_await swapPrompt(m, "SOURCE", go);
+        if (!go) co_return;
+        bool ready = false;
+        co_await m.ready('A', ready);
+        if (!ready) co_return;
+        // What is read from the source stays in memory until the target is written.
+        Drive source('A', d.totalBytes(), d.clusterBytes(), d.rootEntries(), d.serial());
+        source.copyFrom(d);
+        m.outLine();
+        m.outLine("Copying 80 tracks");
+        m.outLine("18 sectors per track, 2 side(s)");
+        co_await swapPrompt(m, "TARGET", go);
+        if (!go) co_return;
+        d.setPresent(true);
+        d.copyFrom(source);
+        d.setSerial(d.serial() * 69069u + 0x00010001u);
+        m.outLine();
+        m.outLine("Volume Serial Number is " + serialText(d.serial()));
+        m.outLine();
+        m.out("Copy another diskette (Y/N)? ");
+        char answer = 0;
+        while (answer != 'Y' && answer != 'N') {
+            uint16_t k = co_await m.readKey();
+            if (k == KEY_CTRL_C) {
+                m.outLine("^C");
+                m.requestBreak();
+                co_return;
+            }
+            answer = static_cast<char>(std::toupper(k & 0xFF));
+        }
+        m.outLine(std::string(1, answer));
+        if (answer == 'N') co_return;
     }
 }
 

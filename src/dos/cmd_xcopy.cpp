@@ -1,4 +1,6 @@
-// XCOPY (/S /E) and ATTRIB.
+// XCOPY (/S /E /A /M /D /P /W) and ATTRIB.
+#include <cctype>
+
 #include "dos/commands.h"
 
 namespace vellor::dos {
@@ -10,8 +12,12 @@ struct XcopyState {
     char toDrive;
     bool subdirs;
     bool empties;
+    bool archivedOnly = false;  // /A and /M
+    bool clearArchive = false;  // /M
+    bool ask = false;           // /P
+    uint16_t since = 0;         // /D:date, 0 for none
     int copied = 0;
-    bool full = false;
+    bool stop = false;  // the disk is full or the learner broke off
 };
 
 bool hasFilesBelow(const Node& dir, const std::string& pattern) {
@@ -26,16 +32,39 @@ bool hasFilesBelow(const Node& dir, const std::string& pattern) {
     return false;
 }
 
+bool selected(const XcopyState& st, const Node& f) {
+    if (st.archivedOnly && !(f.attributes & ATTR_ARCHIVE)) return false;
+    return st.since == 0 || f.date >= st.since;
+}
+
 // Copies the matching files of one directory into another, then its subdirectories.
-void copyLevel(XcopyState& st, Node& from, Node& to, const std::string& pattern,
-               const std::string& shownLead, const std::string& rename) {
+Routine copyLevel(XcopyState& st, Node& from, Node& to, std::string pattern, std::string shownLead,
+                  std::string rename) {
     Drive* d = st.m.drive(st.toDrive);
     for (Node* f : matchingFiles(from, pattern, false)) {
-        if (st.full) return;
+        if (st.stop) co_return;
+        if (!selected(st, *f)) continue;
         std::string name =
             rename.empty() ? f->name : normalizeName(applyPattern(f->name, rename), false);
         if (name.empty()) continue;
-        st.m.outLine(shownLead + f->name);
+        if (st.ask) {
+            st.m.out(shownLead + f->name + " (Y/N)?");
+            char answer = 0;
+            while (answer != 'Y' && answer != 'N') {
+                uint16_t k = co_await st.m.readKey();
+                if (k == KEY_CTRL_C) {
+                    st.m.outLine("^C");
+                    st.m.requestBreak();
+                    st.stop = true;
+                    co_return;
+                }
+                answer = static_cast<char>(std::toupper(k & 0xFF));
+            }
+            st.m.outLine(std::string(1, answer));
+            if (answer == 'N') continue;
+        } else {
+            st.m.outLine(shownLead + f->name);
+        }
         Node* target = to.child(name);
         if (target == f) {
             st.m.outLine("File cannot be copied onto itself");
@@ -49,16 +78,17 @@ void copyLevel(XcopyState& st, Node& from, Node& to, const std::string& pattern,
         if (target == nullptr || !d->setData(*target, f->data)) {
             if (target != nullptr && target->data.empty()) d->remove(*target);
             st.m.outLine(MSG_DISK_FULL);
-            st.full = true;
-            return;
+            st.stop = true;
+            co_return;
         }
         target->date = f->date;
         target->time = f->time;
         target->attributes = ATTR_ARCHIVE;
+        if (st.clearArchive) f->attributes &= static_cast<uint8_t>(~ATTR_ARCHIVE);
         ++st.copied;
     }
-    if (!st.subdirs) return;
-    for (size_t i = 0; i < from.children.size() && !st.full; ++i) {
+    if (!st.subdirs) co_return;
+    for (size_t i = 0; i < from.children.size() && !st.stop; ++i) {
         Node& sub = *from.children[i];
         if (!sub.isDirectory() || &sub == &to) continue;
         if (!st.empties && !hasFilesBelow(sub, pattern)) continue;
@@ -66,10 +96,10 @@ void copyLevel(XcopyState& st, Node& from, Node& to, const std::string& pattern,
         if (made == nullptr) made = d->create(to, sub.name, true, st.m.date(), st.m.time());
         if (made == nullptr || !made->isDirectory()) {
             st.m.outLine("Unable to create directory");
-            st.full = true;
-            return;
+            st.stop = true;
+            co_return;
         }
-        copyLevel(st, sub, *made, pattern, shownLead + sub.name + "\\", "");
+        co_await copyLevel(st, sub, *made, pattern, shownLead + sub.name + "\\", "");
     }
 }
 
@@ -83,8 +113,18 @@ bool inside(const Node& node, const Node& ancestor) {
 }  // namespace
 
 Routine cmdXcopy(Machine& m, const Args& a) {
+    uint16_t since = 0;
     for (const auto& s : a.switches) {
-        if (s != "S" && s != "E" && s != "P" && s != "V" && s != "W") {
+        if (s[0] == 'D') {
+            auto date = parseDate(s.size() > 2 && s[1] == ':' ? s.substr(2) : s.substr(1));
+            if (!date) {
+                m.outLine("Invalid date");
+                co_return;
+            }
+            since = *date;
+            continue;
+        }
+        if (s != "S" && s != "E" && s != "P" && s != "V" && s != "W" && s != "A" && s != "M") {
             m.outLine("Invalid switch - /" + s);
             co_return;
         }
@@ -167,10 +207,24 @@ Routine cmdXcopy(Machine& m, const Args& a) {
         m.outLine("Cannot perform a cyclic copy");
         co_return;
     }
+    if (a.has("W")) {
+        m.out("Press any key to begin copying file(s)");
+        uint16_t k = co_await m.readKey();
+        m.outLine();
+        if (k == KEY_CTRL_C) {
+            m.outLine("^C");
+            m.requestBreak();
+            co_return;
+        }
+    }
     m.outLine("Reading source file(s)...");
-    XcopyState st{m, dst.drive, a.has("S"), a.has("E"), 0, false};
-    copyLevel(st, *from, *to, pattern, "", rename);
-    if (st.copied == 0 && !st.full && !hasFilesBelow(*from, pattern)) {
+    XcopyState st{m, dst.drive, a.has("S"), a.has("E")};
+    st.archivedOnly = a.has("A") || a.has("M");
+    st.clearArchive = a.has("M");
+    st.ask = a.has("P");
+    st.since = since;
+    co_await copyLevel(st, *from, *to, pattern, "", rename);
+    if (st.copied == 0 && !st.stop && !hasFilesBelow(*from, pattern)) {
         m.outLine("File not found - " + (pattern == "*.*" ? std::string("*.*") : pattern));
     }
     char buf[64];

@@ -198,7 +198,7 @@ std::vector<CommandInfo> makeTable() {
          "Lists the files and subdirectories of a directory.\n"
          "\n"
          "DIR [drive:][path][name] [/P] [/W] [/A[:attributes]] [/O[:order]]\n"
-         "    [/S] [/B]\n"
+         "    [/S] [/B] [/L]\n"
          "\n"
          "  /P  stop after each screenful\n"
          "  /W  wide list, names only\n"
@@ -206,7 +206,17 @@ std::vector<CommandInfo> makeTable() {
          "  /O  sorted: N name, E extension, S size, D date, G directories\n"
          "      first (- reverses)\n"
          "  /S  also every subdirectory\n"
-         "  /B  names only, no heading or totals"},
+         "  /B  names only, no heading or totals\n"
+         "  /L  names in small letters"},
+        {"DISKCOPY", cmdDiskcopy, true,
+         "Copies a whole diskette onto another of the same kind.\n"
+         "\n"
+         "DISKCOPY [drive1: [drive2:]] [/V]\n"
+         "\n"
+         "  /V  verify the copy\n"
+         "\n"
+         "With one drive, DISKCOPY asks in turn for the SOURCE and the TARGET\n"
+         "diskette. Everything on the target is replaced."},
         {"ECHO", cmdEcho, false,
          "Shows a message, or turns the echoing of commands on or off.\n"
          "\n"
@@ -377,10 +387,16 @@ std::vector<CommandInfo> makeTable() {
         {"XCOPY", cmdXcopy, true,
          "Copies files and whole directory trees.\n"
          "\n"
-         "XCOPY source [destination] [/S [/E]]\n"
+         "XCOPY source [destination] [/S [/E]] [/A | /M] [/D:date] [/P] [/V] [/W]\n"
          "\n"
-         "  /S  the subdirectories too, except empty ones\n"
-         "  /E  with /S: the empty ones as well"},
+         "  /S       the subdirectories too, except empty ones\n"
+         "  /E       with /S: the empty ones as well\n"
+         "  /A       only files marked for backup (archive attribute)\n"
+         "  /M       as /A, and take the mark off the source files\n"
+         "  /D:date  only files changed on or after the date\n"
+         "  /P       ask before each file\n"
+         "  /V       verify each copy\n"
+         "  /W       wait for a key before starting"},
     };
 }
 

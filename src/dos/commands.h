@@ -94,6 +94,7 @@ Routine cmdRem(Machine& m, const Args& a);
 Routine cmdPause(Machine& m, const Args& a);
 Routine cmdHelp(Machine& m, const Args& a);
 Routine cmdFormat(Machine& m, const Args& a);
+Routine cmdDiskcopy(Machine& m, const Args& a);
 Routine cmdChkdsk(Machine& m, const Args& a);
 Routine cmdMore(Machine& m, const Args& a);
 Routine cmdSort(Machine& m, const Args& a);

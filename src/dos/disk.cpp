@@ -105,6 +105,32 @@ void Drive::erase() {
     usedClusters_ = 0;
 }
 
+std::unique_ptr<Node> cloneTree(const Node& node) {
+    auto copy = std::make_unique<Node>();
+    copy->name = node.name;
+    copy->attributes = node.attributes;
+    copy->date = node.date;
+    copy->time = node.time;
+    copy->data = node.data;
+    for (const auto& c : node.children) {
+        copy->children.push_back(cloneTree(*c));
+        copy->children.back()->parent = copy.get();
+    }
+    return copy;
+}
+
+void Drive::copyFrom(const Drive& source) {
+    if (&source == this) return;
+    std::unique_ptr<Node> tree = cloneTree(source.root_);
+    root_.children.clear();
+    for (auto& c : tree->children) {
+        c->parent = &root_;
+        root_.children.push_back(std::move(c));
+    }
+    label_ = source.label_;
+    recount();
+}
+
 namespace {
 
 uint64_t clustersBelow(const Drive& drive, const Node& dir) {

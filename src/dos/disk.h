@@ -56,6 +56,8 @@ class Drive {
     uint64_t roomFor(const Node& file) const;
     void remove(Node& node);  // a file or a whole directory tree
     void erase();             // FORMAT: an empty root, no label
+    // DISKCOPY: the whole contents and label of another drive of the same kind.
+    void copyFrom(const Drive& source);
     void recount();
 
   private:
@@ -69,6 +71,9 @@ class Drive {
     uint64_t usedClusters_ = 0;
     Node root_;
 };
+
+// A deep copy of a directory tree (or a file), without its parent.
+std::unique_ptr<Node> cloneTree(const Node& node);
 
 // Full path of a node on its drive ("C:\WORK\LETTERS").
 std::string nodePath(char drive, const Node& node);

@@ -287,6 +287,12 @@ bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
                     out.labels.push_back({driveWord[0], label});
                 }
             }
+        } else if (keyword == "NODISK") {
+            if (upper(rest) != "A:") {
+                problem(lineNo, "NODISK names the diskette drive: NODISK A:");
+            } else {
+                out.diskInA = false;
+            }
         } else if (keyword == "DIR" || keyword == "FILE") {
             std::string pathWord = takeWord(rest);
             StartEntry e;
@@ -343,8 +349,9 @@ bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
             out.solution.push_back(typed);
             out.solutionLines.push_back(lineNo);
         } else {
-            problem(lineNo, "unknown keyword \"" + keyword +
-                                "\" (START LABEL DIR FILE TASK GOAL SOLVE, or | for contents)");
+            problem(lineNo,
+                    "unknown keyword \"" + keyword +
+                        "\" (START LABEL NODISK DIR FILE TASK GOAL SOLVE, or | for contents)");
         }
     }
     if (out.tasks.empty()) problem(static_cast<int>(lines.size()), "the exercise has no TASK");

@@ -64,6 +64,7 @@ struct Exercise {
     std::string startDirectory = "\\";  // on the start drive, from its root
     int startLine = 0;                  // the START line, 0 when there is none
     std::vector<VolumeLabel> labels;
+    bool diskInA = true;  // NODISK A: starts with the diskette drive empty
     std::vector<StartEntry> entries;
     std::vector<Task> tasks;
     std::vector<std::string> solution;

@@ -17,9 +17,9 @@ struct ProgramFile {
 };
 // The program files of the commands that live on disk, sized like their originals' era.
 constexpr ProgramFile kDosFiles[] = {
-    {"ATTRIB.EXE", 15796}, {"CHKDSK.EXE", 16200}, {"FIND.EXE", 6770}, {"FORMAT.COM", 32911},
-    {"HELP.EXE", 11473},   {"LABEL.EXE", 9390},   {"MORE.COM", 2618}, {"SORT.EXE", 6938},
-    {"TREE.COM", 6901},    {"XCOPY.EXE", 15820},
+    {"ANSI.SYS", 9029}, {"ATTRIB.EXE", 15796}, {"CHKDSK.EXE", 16200}, {"DISKCOPY.COM", 11793},
+    {"FIND.EXE", 6770}, {"FORMAT.COM", 32911}, {"HELP.EXE", 11473},   {"LABEL.EXE", 9390},
+    {"MORE.COM", 2618}, {"SORT.EXE", 6938},    {"TREE.COM", 6901},    {"XCOPY.EXE", 15820},
 };
 
 std::string crlf(std::initializer_list<const char*> lines) {
@@ -57,7 +57,7 @@ void Machine::installStandardDisk() {
         c.setData(*file, std::string(f.size, '\0'));
     }
     Node* config = c.create(c.root(), "CONFIG.SYS", false, date_, packTime(9, 2, 0));
-    c.setData(*config, crlf({"FILES=30", "BUFFERS=20", "SHELL=C:\\COMMAND.COM C:\\ /P"}));
+    c.setData(*config, crlf({"FILES=30", "BUFFERS=20", "DEVICE=C:\\DOS\\ANSI.SYS"}));
     Node* autoexec = c.create(c.root(), "AUTOEXEC.BAT", false, date_, packTime(9, 2, 0));
     c.setData(*autoexec, crlf({"@ECHO OFF", "PROMPT $P$G", "PATH C:\\DOS", "SET TEMP=C:\\DOS"}));
     // As after AUTOEXEC.BAT has run.
@@ -356,28 +356,35 @@ Routine Machine::ready(char letter, bool& ok) {
         out(std::string("Not ready reading drive ") + letter);
         outLine();
         out("Abort, Retry, Fail?");
-        uint16_t k = co_await readKey();
-        char c = static_cast<char>(std::toupper(k & 0xFF));
-        if (c == 'A' || c == 'F' || k == KEY_CTRL_C) {
-            out(std::string(1, c == 'A' || c == 'F' ? c : 'A'));
-            outLine();
+        uint16_t k = 0;
+        char c = 0;
+        while (c != 'A' && c != 'R' && c != 'F' && k != KEY_CTRL_C) {
+            k = co_await readKey();  // other keys are not an answer
+            c = static_cast<char>(std::toupper(k & 0xFF));
+        }
+        if (k == KEY_CTRL_C) c = 'A';
+        out(std::string(1, c));
+        outLine();
+        if (c != 'R') {
             ok = false;
-            if (c == 'A' || k == KEY_CTRL_C) break_ = true;
+            if (c == 'A') break_ = true;
             co_return;
         }
-        if (c == 'R') out("R");
-        outLine();
     }
 }
 
-Routine Machine::resolve(std::string text, ResolvedPath& path, bool& ok) {
-    ok = false;
-    PathError e = resolvePath(
+PathError Machine::resolveQuietly(std::string_view text, ResolvedPath& out) const {
+    return resolvePath(
         text, currentDrive_,
         [this](char d) -> const std::vector<std::string>* {
             return drive(d) != nullptr ? &currentDir(d) : nullptr;
         },
-        path);
+        out);
+}
+
+Routine Machine::resolve(std::string text, ResolvedPath& path, bool& ok) {
+    ok = false;
+    PathError e = resolveQuietly(text, path);
     if (e == PathError::InvalidDrive) {
         outLine(MSG_INVALID_DRIVE);
         co_return;
@@ -418,12 +425,7 @@ Node* Machine::findProgram(const std::string& word, char& driveOut) {
         size_t cut = word.find_last_of("\\:");
         std::string dirText = word.substr(0, cut + 1);
         ResolvedPath p;
-        PathError e = resolvePath(
-            dirText, currentDrive_,
-            [this](char d) -> const std::vector<std::string>* {
-                return drive(d) != nullptr ? &currentDir(d) : nullptr;
-            },
-            p);
+        PathError e = resolveQuietly(dirText, p);
         if (e != PathError::None) return nullptr;
         return lookIn(p.drive, p.parts);
     }
@@ -437,12 +439,7 @@ Node* Machine::findProgram(const std::string& word, char& driveOut) {
         start = end + 1;
         if (entry.empty()) continue;
         ResolvedPath p;
-        PathError e = resolvePath(
-            entry, currentDrive_,
-            [this](char d) -> const std::vector<std::string>* {
-                return drive(d) != nullptr ? &currentDir(d) : nullptr;
-            },
-            p);
+        PathError e = resolveQuietly(entry, p);
         if (e != PathError::None) continue;
         if (Node* n = lookIn(p.drive, p.parts)) return n;
     }

@@ -97,26 +97,26 @@ class Machine {
     };
     KeyAwaiter readKey() { return KeyAwaiter{*this}; }
     LineAwaiter readLine() { return LineAwaiter{*this}; }
-    // "Press any key to continue . . ." and the wait; false when the learner pressed Ctrl-C.
+    // "Press any key to continue . . ." and the wait; go is false when the learner pressed
+    // Ctrl-C.
     Routine pressAnyKey(bool& go);
     // Standard input of a filter: piped or redirected text, or lines typed until ^Z.
     Routine readInput(std::string& text, bool& ok);
-    bool hasRedirectedInput() const { return input_.has_value(); }
 
+    // Resolves a path against the current drive and directories, without any message.
+    PathError resolveQuietly(std::string_view text, ResolvedPath& out) const;
     // Resolves a path for a command; prints "Invalid drive specification" and gives false when
     // the drive does not exist, and for a diskette drive without a disk the not-ready question.
     Routine resolve(std::string text, ResolvedPath& out, bool& ok);
     // The drive is ready; asks "Abort, Retry, Fail?" when it has no diskette.
     Routine ready(char letter, bool& ok);
     // Runs one command line as typed or read from a batch file.
-    Routine run(std::string line, bool fromBatch);
+    Routine run(std::string line);
     // Ctrl-C seen while a batch ran; the batch asks whether to end.
     bool breakRequested() const { return break_; }
     void requestBreak() { break_ = true; }
-    void clearBreak() { break_ = false; }
     // The next batch file named runs nested and returns here (CALL).
     void callNext() { callNext_ = true; }
-    int batchDepth() const { return static_cast<int>(batchStack_.size()); }
 
     // Finds a program file (.COM, .EXE, .BAT) for a command word: the word as a path, then in the
     // current directory, then along PATH.
@@ -135,7 +135,7 @@ class Machine {
         bool ended = false;
     };
     BatchFrame* batch() { return batchStack_.empty() ? nullptr : batchStack_.back(); }
-    // Runs a batch file; nested is true for CALL.
+    // Runs a batch file to its end (or until it is broken off).
     Routine runBatch(std::string path, std::vector<std::string> args);
     // Breaks an endless batch: after this many command lines for one typed line the machine acts
     // as if the learner had pressed Ctrl-C.
@@ -146,7 +146,6 @@ class Machine {
     enum class Wait { None, Prompt, Line, Key };
 
     Routine mainLoop();
-    Routine runPipeline(std::string line);
     Routine runSimple(std::string text, std::optional<std::string> input, bool capture,
                       std::string& captured);
     Routine dispatch(std::string text);

@@ -129,10 +129,17 @@ void Practice::reset() {
             startProblemLine_ = e.line;
         }
     }
+    // Files on A: are made first so that the exercise can describe them; then the drive empties.
+    if (!exercise_.diskInA) m.drive('A')->setPresent(false);
     char startDrive = exercise_.startDrive;
     std::vector<std::string> startParts;
     splitFull(std::string(1, startDrive) + ":" + exercise_.startDirectory, startDrive, startParts);
-    if (m.drive(startDrive) != nullptr && m.drive(startDrive)->find(startParts) != nullptr) {
+    if (startDrive == 'A' && !exercise_.diskInA) {
+        if (startProblem_.empty()) {
+            startProblem_ = "the exercise starts on A:, which NODISK leaves empty";
+            startProblemLine_ = exercise_.startLine;
+        }
+    } else if (m.drive(startDrive) != nullptr && m.drive(startDrive)->find(startParts) != nullptr) {
         m.setCurrentDrive(startDrive);
         m.setCurrentDir(startDrive, startParts);
     } else if (startProblem_.empty()) {

@@ -13,6 +13,12 @@ class [[nodiscard]] Routine {
   public:
     struct promise_type {
         std::coroutine_handle<> continuation = std::noop_coroutine();
+        // True while the caller is still inside await_suspend, running this routine directly:
+        // finishing then simply returns there. Resuming the caller from the final suspension
+        // instead would nest a stack frame for every routine that ends without waiting, and a
+        // batch loop of thousands of commands would run out of stack wherever the compiler does
+        // not turn the transfer into a tail call.
+        bool inline_ = false;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -22,6 +28,7 @@ class [[nodiscard]] Routine {
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(
                 std::coroutine_handle<promise_type> handle) noexcept {
+                if (handle.promise().inline_) return std::noop_coroutine();
                 return handle.promise().continuation;
             }
             void await_resume() noexcept {}
@@ -55,9 +62,15 @@ class [[nodiscard]] Routine {
     }
 
     bool await_ready() const noexcept { return done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
-        handle_.promise().continuation = caller;
-        return handle_;
+    // Runs the routine at once; false (go on with the caller) when it finished without waiting.
+    bool await_suspend(std::coroutine_handle<> caller) noexcept {
+        promise_type& p = handle_.promise();
+        p.continuation = caller;
+        p.inline_ = true;
+        handle_.resume();
+        if (handle_.done()) return false;
+        p.inline_ = false;  // it waits for a key: it resumes the caller itself when done
+        return true;
     }
     void await_resume() const noexcept {}
 

@@ -120,7 +120,7 @@ Routine Machine::mainLoop() {
         lastOutput_.clear();
         steps_ = 0;
         break_ = false;
-        co_await run(*line, false);
+        co_await run(*line);
         break_ = false;
         callNext_ = false;
         input_.reset();
@@ -133,8 +133,7 @@ Routine Machine::mainLoop() {
     }
 }
 
-Routine Machine::run(std::string line, bool fromBatch) {
-    (void)fromBatch;
+Routine Machine::run(std::string line) {
     std::vector<Segment> segments = parsePipeline(line);
     std::optional<std::string> piped;
     for (size_t i = 0; i < segments.size(); ++i) {
@@ -142,10 +141,20 @@ Routine Machine::run(std::string line, bool fromBatch) {
         if (break_) co_return;
         std::optional<std::string> input = std::move(piped);
         piped.reset();
+        bool last = i + 1 == segments.size();
+        if (!last && trim(segments[i + 1].command).empty()) {
+            outLine(MSG_SYNTAX);
+            co_return;
+        }
+        if (last && seg.output) {
+            // The output file is made (or emptied) before anything runs, as DOS does: DIR >
+            // LIST.TXT lists it, and SORT < A > A finds A empty.
+            if (!writeRedirect(seg.output->target, seg.output->append, std::string())) co_return;
+        }
         if (seg.input) {
             ResolvedPath p;
             bool ok = false;
-            co_await resolve(*seg.input, p, ok);
+            co_await resolve(seg.input.value(), p, ok);
             if (!ok) co_return;
             Node* n = findNode(p);
             if (n == nullptr || n->isDirectory()) {
@@ -154,17 +163,8 @@ Routine Machine::run(std::string line, bool fromBatch) {
             }
             input = n->data;
         }
-        bool last = i + 1 == segments.size();
-        if (!last && trim(segments[i + 1].command).empty()) {
-            outLine(MSG_SYNTAX);
-            co_return;
-        }
         std::string captured;
         bool capture = !last || seg.output.has_value();
-        if (last && seg.output) {
-            // The file is made before the command runs, as DOS does: DIR > LIST.TXT lists it.
-            if (!writeRedirect(seg.output->target, seg.output->append, std::string())) co_return;
-        }
         co_await runSimple(seg.command, std::move(input), capture, captured);
         if (!last) {
             piped = std::move(captured);
@@ -200,12 +200,7 @@ bool Machine::writeRedirect(const std::string& target, bool append, const std::s
         return true;  // the printer and the others swallow it
     }
     ResolvedPath p;
-    PathError e = resolvePath(
-        target, currentDrive_,
-        [this](char d) -> const std::vector<std::string>* {
-            return drive(d) != nullptr ? &currentDir(d) : nullptr;
-        },
-        p);
+    PathError e = resolveQuietly(target, p);
     Drive* d = e == PathError::InvalidDrive ? nullptr : drive(p.drive);
     if (d == nullptr) {
         outLine(MSG_INVALID_DRIVE);
@@ -339,12 +334,7 @@ Routine Machine::runBatch(std::string path, std::vector<std::string> args) {
     batchStack_.push_back(&frame);
     while (!frame.ended) {
         ResolvedPath p;
-        PathError e = resolvePath(
-            frame.path, currentDrive_,
-            [this](char d) -> const std::vector<std::string>* {
-                return drive(d) != nullptr ? &currentDir(d) : nullptr;
-            },
-            p);
+        PathError e = resolveQuietly(frame.path, p);
         Node* file = e == PathError::None ? findNode(p) : nullptr;
         if (file == nullptr || file->isDirectory()) {
             outLine("Batch file missing");
@@ -362,7 +352,7 @@ Routine Machine::runBatch(std::string path, std::vector<std::string> args) {
             out(promptText());
             outLine(line);
         }
-        co_await run(line, true);
+        co_await run(line);
         if (++steps_ % kStepsBeforeBreak == 0 && !break_) {
             // An endless batch: the simulation breaks in as the learner's Ctrl-C would.
             outLine("^C");

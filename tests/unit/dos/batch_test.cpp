@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                         false,
                         {},
                         "TYPE CONFIG.SYS",
-                        lines({"FILES=30", "BUFFERS=20", "SHELL=C:\\COMMAND.COM C:\\ /P"})},
+                        lines({"FILES=30", "BUFFERS=20", "DEVICE=C:\\DOS\\ANSI.SYS"})},
             CommandCase{"AutoexecRuns",
                         false,
                         {"PATH ;", "PROMPT"},

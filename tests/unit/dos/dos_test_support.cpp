@@ -10,12 +10,7 @@ namespace {
 
 ResolvedPath resolveFull(Machine& m, const std::string& fullPath) {
     ResolvedPath p;
-    PathError e = resolvePath(
-        fullPath, m.currentDrive(),
-        [&m](char d) -> const std::vector<std::string>* {
-            return m.drive(d) != nullptr ? &m.currentDir(d) : nullptr;
-        },
-        p);
+    PathError e = m.resolveQuietly(fullPath, p);
     if (e != PathError::None || p.parts.empty()) throw std::runtime_error("bad path " + fullPath);
     return p;
 }

@@ -303,3 +303,21 @@ TEST(FullDiskette, RootDirectoryHasRoomForItsEntriesOnly) {
 
 }  // namespace
 }  // namespace vellor::dos::testing
+
+namespace vellor::dos::testing {
+namespace {
+
+TEST(CopyStops, AtTheFirstFileThatCannotBeCopied) {
+    Session s;
+    s.workDisk();
+    EXPECT_EQ(s.run("COPY *.TXT"),
+              lines({"AUNT.TXT", "File cannot be copied onto itself", "        0 file(s) copied"}));
+    s.m.typeLine("COPY AUNT.TXT A:");
+    s.m.typeLine("ATTRIB +R A:AUNT.TXT");
+    EXPECT_EQ(s.run("COPY *.TXT A:"),
+              lines({"AUNT.TXT", "Access denied", "        0 file(s) copied"}));
+    EXPECT_FALSE(exists(s, "A:\\BANK.TXT"));
+}
+
+}  // namespace
+}  // namespace vellor::dos::testing

@@ -170,3 +170,58 @@ TEST(Practice, ExercisesCopyTheirInputSoTheCallerMayDropIt) {
 
 }  // namespace
 }  // namespace vellor::dos
+
+namespace vellor::dos {
+namespace {
+
+const std::vector<std::string> kEmptyDrive = {
+    "EXERCISE",      "NODISK A:",     "TASK Try drive A.", "GOAL SHOWN Abort, Retry, Fail?",
+    "TASK Give up.", "GOAL DRIVE C:", "SOLVE A:",          "SOLVE F",
+};
+
+TEST(PracticeEmptyDrive, NotReadyAsksAbortRetryFail) {
+    Exercise ex = parse(kEmptyDrive);
+    EXPECT_FALSE(ex.diskInA);
+    Practice p(ex, 80, 25);
+    p.typeLine("A:");
+    EXPECT_EQ(p.screen().rowText(1), "");
+    EXPECT_EQ(p.screen().rowText(2), "Not ready reading drive A");
+    EXPECT_EQ(p.screen().rowText(3), "Abort, Retry, Fail?");
+    p.key('r');  // still no diskette: asked again
+    EXPECT_EQ(p.screen().rowText(3), "Abort, Retry, Fail?R");
+    EXPECT_EQ(p.screen().rowText(5), "Not ready reading drive A");
+    p.key('x');  // not an answer
+    EXPECT_EQ(p.screen().rowText(6), "Abort, Retry, Fail?");
+    p.key('f');
+    EXPECT_EQ(p.screen().rowText(6), "Abort, Retry, Fail?F");
+    EXPECT_EQ(p.screen().rowText(8), "C:\\>");
+    EXPECT_TRUE(p.allDone());
+    EXPECT_EQ(p.machine().currentDrive(), 'C');
+}
+
+TEST(PracticeEmptyDrive, AbortEndsTheCommandAndFormatInsertsADiskette) {
+    Practice p(parse(kEmptyDrive), 80, 25);
+    p.typeLine("DIR A:");
+    p.key('A');
+    EXPECT_TRUE(p.machine().atPrompt());
+    p.typeLine("FORMAT A: /V:NEW");
+    p.key(KEY_ENTER);
+    p.typeLine("N");
+    p.typeLine("A:");
+    EXPECT_EQ(p.machine().currentDrive(), 'A');
+}
+
+TEST(PracticeEmptyDrive, StartingOnTheEmptyDriveIsAProblem) {
+    Exercise ex;
+    std::vector<ExerciseProblem> problems;
+    EXPECT_FALSE(parseExercise(
+        {"EXERCISE", "START A:\\", "NODISK A:", "TASK x", "GOAL DRIVE A:", "SOLVE A:"}, ex,
+        problems));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0].line, 2);
+    EXPECT_FALSE(parseExercise({"EXERCISE", "NODISK C:", "TASK x", "GOAL TYPED VER", "SOLVE VER"},
+                               ex, problems));
+}
+
+}  // namespace
+}  // namespace vellor::dos

@@ -205,11 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
             "CHKDSK",
             lines({"", "Volume WORKDISK    created 06-15-1993  9:30a",
                    "Volume Serial Number is 1A2B-3C4D", "", "    42366976 bytes total disk space",
-                   "        2048 bytes in 1 directories", "      188416 bytes in 13 user files",
-                   "    42176512 bytes available on disk", "",
+                   "        2048 bytes in 1 directories", "      210944 bytes in 15 user files",
+                   "    42153984 bytes available on disk", "",
                    "        2048 bytes in each allocation unit",
                    "       20687 total allocation units on disk",
-                   "       20594 available allocation units on disk", "",
+                   "       20583 available allocation units on disk", "",
                    "      655360 total bytes memory", "      581632 bytes free"})},
         CommandCase{
             "ChkdskEmptyDiskette",
@@ -230,10 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
             lines({"", "Volume WORKDISK    created 06-15-1993  9:30a",
                    "Volume Serial Number is 1A2B-3C4D", "", "    42366976 bytes total disk space",
                    "       49152 bytes in 1 hidden files", "        2048 bytes in 1 directories",
-                   "      139264 bytes in 12 user files", "    42176512 bytes available on disk",
+                   "      161792 bytes in 14 user files", "    42153984 bytes available on disk",
                    "", "        2048 bytes in each allocation unit",
                    "       20687 total allocation units on disk",
-                   "       20594 available allocation units on disk", "",
+                   "       20583 available allocation units on disk", "",
                    "      655360 total bytes memory", "      581632 bytes free"})},
         CommandCase{"ChkdskBadSwitch", false, {}, "CHKDSK /X", lines({"Invalid switch - /X"})},
         CommandCase{"FormatAsksForDiskette",
@@ -395,6 +395,115 @@ TEST(Environment, RoomRunsOutAt256Bytes) {
     EXPECT_EQ(s.m.env("PROMPT").value_or(""), "$P$G");
     EXPECT_EQ(s.run("SET LONG="), lines({}));
     EXPECT_EQ(s.run("SET MORE=" + std::string(100, 'y')), lines({}));
+}
+
+}  // namespace
+}  // namespace vellor::dos::testing
+
+namespace vellor::dos::testing {
+namespace {
+
+class MoreDiskTable : public ::testing::TestWithParam<CommandCase> {};
+TEST_P(MoreDiskTable, PrintsExactly) {
+    runCase(GetParam());
+}
+
+const std::vector<std::string> kArchiveSetup = {"ATTRIB -A *.*", "ATTRIB +A BANK.*"};
+
+INSTANTIATE_TEST_SUITE_P(
+    MoreDisk, MoreDiskTable,
+    ::testing::Values(
+        CommandCase{"DiskcopyAsksForSource",
+                    false,
+                    {"A:"},
+                    "DISKCOPY A: A:",
+                    lines({"", "Insert SOURCE diskette in drive A:", "",
+                           "Press any key to continue . . ."})},
+        CommandCase{
+            "DiskcopyAsksForTarget",
+            false,
+            {"A:", "DISKCOPY"},
+            "",
+            lines({"", "Copying 80 tracks", "18 sectors per track, 2 side(s)", "",
+                   "Insert TARGET diskette in drive A:", "", "Press any key to continue . . ."})},
+        CommandCase{
+            "DiskcopyFinishes",
+            false,
+            {"LABEL A:HOLIDAY", "COPY CONFIG.SYS A:", "DISKCOPY A: A:", ""},
+            "",
+            lines({"", "Volume Serial Number is 33B2-329C", "", "Copy another diskette (Y/N)?"}),
+            [](Session& s) {
+                s.m.key('n');
+                EXPECT_TRUE(s.m.atPrompt());
+                EXPECT_TRUE(exists(s, "A:\\CONFIG.SYS"));
+                EXPECT_EQ(s.m.drive('A')->label(), "HOLIDAY");
+            }},
+        CommandCase{"DiskcopyHardDisk",
+                    false,
+                    {},
+                    "DISKCOPY C: A:",
+                    lines({"Invalid drive specification", "Specified drive does not exist",
+                           "or is non-removable"})},
+        CommandCase{"DiskcopyNeedsTheDiskette",
+                    false,
+                    {},
+                    "DISKCOPY",
+                    lines({"Invalid drive specification", "Specified drive does not exist",
+                           "or is non-removable"})},
+        CommandCase{"XcopyArchivedOnly", true, kArchiveSetup, "XCOPY *.* A: /A",
+                    lines({"Reading source file(s)...", "BANK.TXT", "BANK.BAK",
+                           "        2 File(s) copied"}),
+                    [](Session& s) {
+                        EXPECT_EQ(s.run("ATTRIB BANK.TXT"),
+                                  lines({"A          C:\\WORK\\BANK.TXT"}));
+                    }},
+        CommandCase{"XcopyArchivedAndClear", true, kArchiveSetup, "XCOPY *.* A: /M",
+                    lines({"Reading source file(s)...", "BANK.TXT", "BANK.BAK",
+                           "        2 File(s) copied"}),
+                    [](Session& s) {
+                        EXPECT_EQ(s.run("ATTRIB BANK.TXT"),
+                                  lines({"           C:\\WORK\\BANK.TXT"}));
+                    }},
+        CommandCase{"XcopySinceDate",
+                    true,
+                    {},
+                    "XCOPY *.TXT A: /D:06-01-94",
+                    lines({"Reading source file(s)...", "        0 File(s) copied"})},
+        CommandCase{"XcopySinceOlderDate",
+                    true,
+                    {},
+                    "XCOPY *.TXT A: /D:01-01-94",
+                    lines({"Reading source file(s)...", "AUNT.TXT", "        1 File(s) copied"})},
+        CommandCase{
+            "XcopyBadDate", true, {}, "XCOPY *.TXT A: /D:13-13-94", lines({"Invalid date"})},
+        CommandCase{
+            "XcopyAsksEachFile", true, {"XCOPY *.TXT A: /P"}, "", lines({"AUNT.TXT (Y/N)?"})},
+        CommandCase{"XcopyWaitsFirst",
+                    true,
+                    {},
+                    "XCOPY *.TXT A: /W",
+                    lines({"Press any key to begin copying file(s)"})},
+        CommandCase{"SortOntoItselfEmptiesTheFile",
+                    true,
+                    {"SORT < BANK.TXT > BANK.TXT"},
+                    "TYPE BANK.TXT",
+                    {},
+                    [](Session& s) { EXPECT_EQ(contents(s, "C:\\WORK\\BANK.TXT"), ""); }}),
+    caseName);
+
+TEST(XcopyAsking, AnswersChooseTheFiles) {
+    Session s;
+    s.workDisk();
+    s.m.typeLine("XCOPY *.TXT A: /P");
+    s.m.key('n');
+    s.m.key('Y');
+    EXPECT_TRUE(s.m.atPrompt());
+    EXPECT_FALSE(exists(s, "A:\\AUNT.TXT"));
+    EXPECT_TRUE(exists(s, "A:\\BANK.TXT"));
+    int row = s.m.screen().cursorRow();
+    EXPECT_EQ(s.m.screen().rowText(row - 4), "AUNT.TXT (Y/N)?N");
+    EXPECT_EQ(s.m.screen().rowText(row - 3), "BANK.TXT (Y/N)?Y");
+    EXPECT_EQ(s.m.screen().rowText(row - 2), "        1 File(s) copied");
 }
 
 }  // namespace
