@@ -17,3 +17,4 @@
 #include commands3.hs
 #include glossary.hs
 #include index.hs
+#include exercises.hs

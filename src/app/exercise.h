@@ -1,4 +1,5 @@
-// The exercise hook of F2: no lesson has an exercise yet, and the user is told so.
+// The exercise hook of F2: a lesson with an exercise in the help file opens its practice
+// window; any other topic gets the notice that no exercise is available.
 #pragma once
 
 #include <cstdint>

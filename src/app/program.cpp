@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "app/exercise_store.h"
 #include "app/globals.h"
 #include "app/help_unit.h"
 #include "app/message.h"
 #include "app/motor.h"
+#include "app/practice_window.h"
 #include "app/sprite.h"
 #include "command/key_tables.h"
 #include "platform/crt.h"
@@ -36,11 +38,13 @@ int runProgram(Console& console, int argc) {
 
 void resetAppForTests() {
     // The windows go first, while the window stack they may stand on still exists.
+    resetPracticeWindowForTests();
     resetMessageForTests();
     resetSpriteForTests();
     resetHelpUnitForTests();
     resetMotorForTests();
     resetGlobalsForTests();
+    resetExercisesForTests();
 }
 
 }  // namespace vellor

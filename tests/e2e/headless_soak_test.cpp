@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/help_unit.h"
+#include "app/practice_window.h"
 #include "app/program.h"
 #include "command/key_tables.h"
 #include "frame/frame_types.h"
@@ -44,6 +45,7 @@ namespace vellor {
 namespace {
 
 constexpr uint16_t kF10 = 0x4400;
+constexpr uint16_t kF2 = 0x3C00;
 constexpr uint16_t kLowerX = 0x2D78;
 constexpr uint16_t kLowerY = 0x1579;
 constexpr int kTextLeft = 8, kTextTop = 3, kTextRight = 71, kTextBottom = 21;
@@ -229,6 +231,10 @@ class SoakConsole : public HeadlessConsole {
     InputEvent finale() {
         InputEvent e;
         e.kind = InputEvent::Key;
+        if (finaleStep_ == 0 && practiceWindow.isActive()) {
+            e.key = kF2;  // the practice window first: F10 there leaves it too
+            return e;
+        }
         switch (finaleStep_++) {
             case 0:
                 checkState();

@@ -70,10 +70,10 @@ for _ in $(seq 16); do burst+="$(vt_key_sequence F8)"; done
 tmx send-keys -t vt -l -- "$burst$(vt_key_sequence F7)"
 expect_topic "1. DOS and the prompt" "keys typed during the glide"
 
-# A burst that opens the exercise message (an exploding window), closes it and walks on, all
+# A burst that opens the practice window (an exploding window), closes it and walks on, all
 # typed before the first of them is drawn.
-tmx send-keys -t vt -l -- "$(vt_key_sequence F2)x$(vt_key_sequence F8)$(vt_key_sequence F8)"
-expect_topic "3. Files and file names" "a burst through the exercise message"
+tmx send-keys -t vt -l -- "$(vt_key_sequence F2)$(vt_key_sequence F2)$(vt_key_sequence F8)$(vt_key_sequence F8)"
+expect_topic "3. Files and file names" "a burst through the practice window"
 # The quit question answered no, and a lesson key, in one burst.
 tmx send-keys -t vt -l -- "$(vt_key_sequence F10)n$(vt_key_sequence F7)"
 expect_topic "2. Drives and disks" "a burst through the quit question"
@@ -123,16 +123,16 @@ vt_settle 15
 vt_dump > "$VT_WORK/now"
 vt_expect_same_dump "$VT_WORK/top" "$VT_WORK/now" "the topic after 300 downs and 300 ups"
 
-# A resize while a window explodes: the exercise message closes and the tutorial window is
+# A resize while a window explodes: the practice window closes and the tutorial window is
 # drawn again with its opening effect, while the terminal changes size. Afterwards the screen
 # is the one from before, at the new place.
 region_dump > "$VT_WORK/region.before"
 for size in "100 30" "86 26" "90 27"; do
     read -r w h <<< "$size"
     vt_keys F2
-    vt_wait_text "No exercise is available"
+    vt_wait_text "F5 = Start again"
     vt_settle
-    tmx send-keys -t vt -l -- x \; resize-window -t vt -x "$w" -y "$h"
+    tmx send-keys -t vt -l -- "$(vt_key_sequence F2)" \; resize-window -t vt -x "$w" -y "$h"
     sleep 0.2
     vt_settle
     vt_geometry

@@ -149,15 +149,21 @@ region_dump > "$VT_WORK/region.now"
 vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "screen after a quick run of resizes"
 expect_margins_blank
 
-# The buttons answer the messages: any button closes the exercise message, the right one says
-# no to the quit question and the left one yes; a click ends the closing notice.
+# The buttons answer the windows: the practice window ignores a click off its exit hot spots
+# and leaves on one on " F2 = Back ", the right button says no to the quit question and the
+# left one yes; a click ends the closing notice.
 vt_keys F2
-vt_wait_text "No exercise is available"
+vt_wait_text "F5 = Start again"
 vt_click 5 5 2
-vt_wait_gone "No exercise is available"
+vt_click 40 15
+sleep 0.3
+vt_settle
+[[ "$(vt_text 1 2 78)" == *" F2 = Back "* ]] || vt_fail "a click off the hot spots closed the practice window"
+vt_click 5 2
+vt_wait_gone "F5 = Start again"
 vt_settle
 region_dump > "$VT_WORK/region.now"
-vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "the window after the exercise message"
+vt_expect_same_dump "$VT_WORK/region.before" "$VT_WORK/region.now" "the window after the practice window"
 vt_click 66 2 # " F10 = Quit "
 vt_wait_text "Quit?"
 vt_click 40 20 2

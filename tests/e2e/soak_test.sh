@@ -97,7 +97,10 @@ while [ "$sent" -lt "$EVENTS" ]; do
         vt_running || soak_fail "the program ended after $sent events (status $(cat "$VT_WORK/rc" 2>/dev/null))"
         vt_settle 20
         vt_expect_text 1 1 "C>" "the prompt after $sent events"
-        if ! grep -q "No exercise is available" "$VT_WORK/plain"; then
+        if grep -q "F5 = Start again" "$VT_WORK/plain"; then
+            [ "$(vt_text 1 2 1)$(vt_text 78 23 1)" = "╒╛" ] ||
+                soak_fail "after $sent events the practice window's frame is not whole"
+        elif ! grep -q "No exercise is available" "$VT_WORK/plain"; then
             [ "$(vt_text 7 2 1)$(vt_text 72 22 1)" = "╒╛" ] ||
                 soak_fail "after $sent events neither the window's frame nor the exercise message shows"
         fi
@@ -132,10 +135,14 @@ if [ "$sanitized" = 0 ] && [ -n "$rss_warm" ] && [ "$rss_max" -gt $((rss_warm + 
     soak_fail "memory grew from $rss_warm kB to $rss_max kB"
 fi
 
-# Close the exercise message if it shows, then quit.
+# Close the exercise message or the practice window if one shows, then quit.
 if grep -q "No exercise is available" "$VT_WORK/plain"; then
     vt_keys x
     vt_wait_gone "No exercise is available"
+fi
+if grep -q "F5 = Start again" "$VT_WORK/plain"; then
+    vt_keys F2
+    vt_wait_gone "F5 = Start again"
 fi
 vt_keys F10
 vt_wait_text "Quit?"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercise_check.h"
 #include "help/helpfile_format.h"
 #include "help_image.h"
 
@@ -187,6 +188,7 @@ std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
         }
         checkText(image, t, buffer, written, faults);
     }
+    checkImageExercises(image, faults);
     return faults;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise_check.h"
 #include "help_builder.h"
 #include "help_checker.h"
 #include "help_dumper.h"
@@ -86,6 +87,7 @@ int runBuild(const std::vector<std::string>& args) {
     Diagnostics diags;
     HelpSource source;
     readHelpSources(sources, source, diags);
+    checkSourceExercises(source, diags);
     std::vector<uint8_t> file;
     buildHelpFile(source, diags, file);  // also with reading errors, to report all faults at once
     if (diags.hasErrors()) {

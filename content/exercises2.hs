@@ -1,0 +1,130 @@
+#-- Practice for lessons 6 to 10 (topics 1015 to 1019).
+
+#hidden 1015 Practice: Directories and paths
+EXERCISE
+START C:\
+DIR C:\DOS
+DIR C:\GAMES
+DIR C:\WORK\SUMS
+FILE C:\WORK\LETTERS\AUNT.TXT 05-02-94 10:03a
+| Dear Aunt Maud,
+| thank you for the scarf.
+FILE C:\WORK\SUMS\MAY.DAT
+| 12 30 7
+TASK Draw the directory tree of drive C with TREE.
+GOAL TYPED TREE
+SOLVE TREE
+TASK List C:\WORK\LETTERS without leaving the root.
+GOAL SHOWN AUNT
+GOAL CWD C:\
+SOLVE DIR C:\WORK\LETTERS
+TASK Show AUNT.TXT by its full path with TYPE.
+GOAL SHOWN thank you for the scarf
+GOAL CWD C:\
+SOLVE TYPE C:\WORK\LETTERS\AUNT.TXT
+
+#hidden 1016 Practice: Changing directory
+EXERCISE
+START C:\
+DIR C:\WORK\LETTERS
+DIR C:\WORK\SUMS
+FILE C:\WORK\LETTERS\AUNT.TXT
+| Dear Aunt Maud,
+TASK Go down into the directory WORK.
+GOAL CWD C:\WORK
+SOLVE CD WORK
+TASK From there, go into LETTERS.
+GOAL CWD C:\WORK\LETTERS
+SOLVE CD LETTERS
+TASK Go up one level with CD ..
+GOAL CWD C:\WORK
+SOLVE CD ..
+TASK Mistype a name: try CD LETERS.
+GOAL SHOWN Invalid directory
+GOAL CWD C:\WORK
+SOLVE CD LETERS
+TASK Go to the root with CD \
+GOAL CWD C:\
+SOLVE CD \
+TASK Go straight to C:\WORK\SUMS with one command.
+GOAL CWD C:\WORK\SUMS
+SOLVE CD \WORK\SUMS
+
+#hidden 1017 Practice: Making directories
+EXERCISE
+START C:\WORK
+DIR C:\WORK\LETTERS
+TASK Make a directory called RECIPES here.
+GOAL EXISTS C:\WORK\RECIPES
+SOLVE MD RECIPES
+TASK Make CAKES inside RECIPES.
+GOAL EXISTS C:\WORK\RECIPES\CAKES
+SOLVE MD RECIPES\CAKES
+TASK Try to remove RECIPES while it still holds CAKES.
+GOAL SHOWN directory not empty
+GOAL EXISTS C:\WORK\RECIPES
+SOLVE RD RECIPES
+TASK Remove CAKES, then RECIPES.
+GOAL MISSING C:\WORK\RECIPES
+SOLVE RD RECIPES\CAKES
+SOLVE RD RECIPES
+
+#hidden 1018 Practice: Copying
+EXERCISE
+START C:\WORK
+FILE C:\WORK\AUNT.TXT 05-02-94 10:03a
+| Dear Aunt Maud,
+FILE C:\WORK\PART1.TXT
+| First half.
+FILE C:\WORK\PART2.TXT
+| Second half.
+FILE C:\WORK\LETTERS\BANK.TXT
+| Please send me a statement.
+TASK Copy AUNT.TXT to drive A.
+GOAL EXISTS A:\AUNT.TXT
+SOLVE COPY AUNT.TXT A:
+TASK Make a second copy of AUNT.TXT here, called AUNT.BAK.
+GOAL EXISTS C:\WORK\AUNT.BAK
+SOLVE COPY AUNT.TXT AUNT.BAK
+TASK Join PART1.TXT and PART2.TXT into WHOLE.TXT.
+GOAL HOLDS C:\WORK\WHOLE.TXT Second half.
+SOLVE COPY PART1.TXT+PART2.TXT WHOLE.TXT
+TASK Type a file NOTE.TXT with COPY CON; end it with F6.
+GOAL EXISTS C:\WORK\NOTE.TXT
+SOLVE COPY CON NOTE.TXT
+SOLVE Buy milk.
+SOLVE ^Z
+TASK Make A:\BACKUP, then XCOPY C:\WORK into it with /S /E.
+GOAL EXISTS A:\BACKUP\LETTERS\BANK.TXT
+SOLVE MD A:\BACKUP
+SOLVE XCOPY C:\WORK A:\BACKUP /S /E
+
+#hidden 1019 Practice: Renaming and deleting
+EXERCISE
+START C:\WORK
+FILE C:\WORK\AUNT.TXT
+| Dear Aunt Maud,
+FILE C:\WORK\BANK.TXT
+| Please send me a statement.
+FILE C:\WORK\PLANS.BAK
+| Old plans.
+FILE C:\WORK\OLD.BAK
+| Older still.
+FILE C:\WORK\KEEP.DOC 01-02-94 9:00a R
+| Do not delete me.
+TASK Rename AUNT.TXT to MAUD.TXT.
+GOAL EXISTS C:\WORK\MAUD.TXT
+GOAL MISSING C:\WORK\AUNT.TXT
+SOLVE REN AUNT.TXT MAUD.TXT
+TASK Give every TXT file the extension OLD with one command.
+GOAL EXISTS C:\WORK\MAUD.OLD
+GOAL EXISTS C:\WORK\BANK.OLD
+SOLVE REN *.TXT *.OLD
+TASK Delete all the BAK files with one command.
+GOAL MISSING C:\WORK\PLANS.BAK
+GOAL MISSING C:\WORK\OLD.BAK
+SOLVE DEL *.BAK
+TASK Try to delete KEEP.DOC, which is read-only.
+GOAL SHOWN Access denied
+GOAL EXISTS C:\WORK\KEEP.DOC
+SOLVE DEL KEEP.DOC

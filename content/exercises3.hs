@@ -1,0 +1,114 @@
+#-- Practice for lessons 11 to 14 (topics 1020 to 1023).
+
+#hidden 1020 Practice: TYPE, MORE, redirection
+EXERCISE
+START C:\WORK
+FILE C:\WORK\SHOP.TXT
+| bread
+| milk
+| apples
+FILE C:\WORK\AUNT.TXT
+| Dear Aunt Maud,
+TASK Show the contents of SHOP.TXT with TYPE.
+GOAL TYPED TYPE
+GOAL SHOWN apples
+SOLVE TYPE SHOP.TXT
+TASK Show SHOP.TXT in sorted order: SORT < SHOP.TXT
+GOAL TYPED SORT
+GOAL SHOWN apples
+SOLVE SORT < SHOP.TXT
+TASK Write the directory listing into LIST.TXT with >.
+GOAL HOLDS C:\WORK\LIST.TXT SHOP
+SOLVE DIR > LIST.TXT
+TASK Add SHOP.TXT to the end of LIST.TXT with >>.
+GOAL HOLDS C:\WORK\LIST.TXT apples
+GOAL HOLDS C:\WORK\LIST.TXT SHOP
+SOLVE TYPE SHOP.TXT >> LIST.TXT
+TASK Show only the lines of DIR with TXT: DIR | FIND "TXT"
+GOAL TYPED DIR | FIND "TXT"
+SOLVE DIR | FIND "TXT"
+
+#hidden 1021 Practice: Looking after disks
+EXERCISE
+START C:\
+LABEL A: OLDDISK
+FILE A:\OLD.TXT 03-01-93 2:00p
+| Nothing anyone needs.
+TASK Show the volume label of drive A with VOL A:
+GOAL SHOWN OLDDISK
+SOLVE VOL A:
+TASK Format the diskette in drive A; label it HOLIDAY.
+GOAL MISSING A:\OLD.TXT
+SOLVE FORMAT A:
+SOLVE
+SOLVE HOLIDAY
+SOLVE N
+TASK Check drive A with CHKDSK A:
+GOAL TYPED CHKDSK
+SOLVE CHKDSK A:
+TASK Change the label of drive A to PHOTOS with LABEL.
+GOAL TYPED LABEL
+SOLVE LABEL A:PHOTOS
+TASK Show the label again to check it.
+GOAL SHOWN PHOTOS
+SOLVE VOL A:
+
+#hidden 1022 Practice: Running programs
+EXERCISE
+START C:\WORK
+FILE C:\WORK\SHOP.TXT
+| bread
+| milk
+FILE C:\WORK\SHOW.BAT
+| @ECHO OFF
+| TYPE %1
+TASK Run SHOW.BAT with SHOP.TXT after its name.
+GOAL SHOWN bread
+SOLVE SHOW SHOP.TXT
+TASK Write HELLO.BAT with COPY CON: @ECHO OFF, ECHO Hello
+GOAL EXISTS C:\WORK\HELLO.BAT
+SOLVE COPY CON HELLO.BAT
+SOLVE @ECHO OFF
+SOLVE ECHO Hello
+SOLVE ^Z
+TASK Run your batch file by typing HELLO.
+GOAL SHOWN Hello
+GOAL TYPED HELLO
+SOLVE HELLO
+TASK Show the search path with PATH.
+GOAL TYPED PATH
+SOLVE PATH
+
+#hidden 1023 Practice: Start-up files
+EXERCISE
+START C:\
+FILE C:\CONFIG.SYS
+| FILES=30
+| BUFFERS=20
+| DEVICE=C:\DOS\ANSI.SYS
+FILE C:\AUTOEXEC.BAT
+| @ECHO OFF
+| PROMPT $P$G
+| PATH C:\DOS
+| SET TEMP=C:\TEMP
+DIR C:\DOS
+DIR C:\TEMP
+FILE C:\TOOLS\HI.BAT
+| @ECHO Found me on the path.
+TASK Look at CONFIG.SYS with TYPE.
+GOAL SHOWN BUFFERS=20
+SOLVE TYPE CONFIG.SYS
+TASK Look at AUTOEXEC.BAT with TYPE.
+GOAL SHOWN PROMPT $P$G
+SOLVE TYPE AUTOEXEC.BAT
+TASK Copy AUTOEXEC.BAT to AUTOEXEC.OLD before changing it.
+GOAL EXISTS C:\AUTOEXEC.OLD
+SOLVE COPY AUTOEXEC.BAT AUTOEXEC.OLD
+TASK Set the path to C:\DOS;C:\TOOLS, then show it with PATH.
+GOAL SHOWN PATH=C:\DOS;C:\TOOLS
+SOLVE PATH C:\DOS;C:\TOOLS
+SOLVE PATH
+TASK Run HI.BAT from the root: DOS finds it along the path.
+GOAL SHOWN Found me on the path.
+GOAL CWD C:\
+SOLVE HI
