@@ -30,6 +30,14 @@ void AbstractHelpWindow::hwPickHelpTopic() {
     if ((hwFlags & HWSTATICNAMEBUFFER) == 0) hwFreeTopicNames();
 }
 
+bool AbstractHelpWindow::mayChoose(uint16_t item) {
+    const uint16_t code = topicLoadError(pickTopic(item));
+    if (code == 0) return true;
+    gotError(code, "");
+    wRes = 0;  // told: nothing stays pending that would stop the list or its next run
+    return false;
+}
+
 bool AbstractHelpWindow::hwHelpIndex() {
     hwPushCurTopic();
     setTopic(0);

@@ -19,6 +19,21 @@ void AbstractHelpWindow::setTopic(uint16_t topic) {
     hwPushNewTopic(topic);
 }
 
+uint16_t AbstractHelpWindow::topicLoadError(uint16_t topic) {
+    if (topic > highestTopic()) return EPNONFATAL + ECNOHELPFORTOPIC;
+    if (topic == 0) {
+        if (pickTopics() == 0) return EPWARNING + ECNOPICKITEMS;
+        const bool loaded = hwOfsp.has_value() && hwNamp.has_value() && hwTopp.has_value();
+        const uint16_t code = hwLoadTopicNames();
+        if (!loaded && (hwFlags & HWSTATICNAMEBUFFER) == 0) hwFreeTopicNames();
+        return code != 0 ? EPNONFATAL + code : 0;
+    }
+    if (const uint16_t code = loadTopicAside(topic); code != 0) return code;
+    if (hwTopicHdr == 255) return 0;
+    std::string name;
+    return hwGetTopicName(topic, name);
+}
+
 void ScrollingHelpWindow::hwPushNewTopic(uint16_t topic) {
     ShStackRec r;
     r.sTopic = topic;

@@ -281,4 +281,22 @@ uint16_t HelpFileReader::hwLoadTopic() {
     return 0;
 }
 
+uint16_t HelpFileReader::loadTopicAside(uint16_t topic) {
+    if (!hwBufp) return EPNONFATAL + ECNOHELPFORTOPIC;
+    std::vector<uint8_t> aside;
+    if (!getMemCheck(aside, hwBufp->size())) return EPNONFATAL + ECOUTOFMEMORY;
+    const uint16_t shownTopic = hwCurTopic;
+    const size_t shownEnd = textEnd_;
+    const size_t shownWritten = lastWritten_;
+    hwBufp->swap(aside);
+    hwCurTopic = topic;
+    const uint16_t err = hwLoadTopic();
+    hwCurTopic = shownTopic;
+    hwBufp->swap(aside);
+    textEnd_ = shownEnd;
+    lastWritten_ = shownWritten;
+    freeMemCheck(aside);
+    return err;
+}
+
 }  // namespace vellor

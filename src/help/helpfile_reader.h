@@ -66,6 +66,9 @@ class HelpFileReader {
     virtual uint16_t findNextTopic(uint16_t start, bool wrap, const void* data, HwMatchFunc match);
     virtual uint16_t findTopic(const std::string& name, HwMatchFunc match);
     uint16_t hwLoadTopic();
+    // Loads a topic into a buffer of its own and drops it: 0 when hwLoadTopic would succeed for
+    // it, else its code. The topic buffer and what was loaded last stay as they are.
+    uint16_t loadTopicAside(uint16_t topic);
     // Decompresses within the topic buffer; false (nothing written beyond the failing byte) when
     // the stream would leave the buffer or overtake compressed bytes not yet read.
     bool hwDecompress(uint16_t length, size_t source, size_t destination);

@@ -9,7 +9,7 @@ namespace vellor {
 
 bool ScrollingHelpWindow::shEvaluateMouseCmd() {
     bool result = false;
-    evaluateMousePos();
+    evaluateClickPos();
     FramePosType framePos = FROUTSIDEFRAME;
     uint8_t hotCode = HSNONE;
     const int32_t value = posResults(framePos, hotCode);

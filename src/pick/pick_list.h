@@ -88,6 +88,13 @@ class PickList : public CommandWindow, public PickState {
 
     bool isProtected(uint16_t item) override;
     uint16_t getLastChoice() const { return pkChoice; }
+    // Whether choosing the item may end processing; a refusal keeps the list running with the
+    // highlight where it is (the owner has told the user why).
+    virtual bool mayChoose(uint16_t item);
+    // Evaluates the position where the button of the last click went down. A click is judged
+    // there and nowhere else, however far the pointer moved before the release, so that the
+    // window and its owner never judge one click at two places.
+    void evaluateClickPos();
 
     void pkSetPickAttr(PkItemType itype, bool selected, uint8_t color, uint8_t mono);
     // The layout, done when processing starts and on repaints while not processing.

@@ -7,8 +7,13 @@
 
 namespace vellor {
 
+void PickList::evaluateClickPos() {
+    if (!mouseInstalled) return;
+    evaluatePos(mouseXLo + mouseKeyWordX, mouseYLo + mouseKeyWordY);
+}
+
 bool PickList::pkProcessMouseCommand(uint16_t& cmd, bool toggle) {
-    evaluateMousePos();
+    evaluateClickPos();
     FramePosType framePos = FROUTSIDEFRAME;
     uint8_t hotCode = HSNONE;
     const int32_t value = posResults(framePos, hotCode);
