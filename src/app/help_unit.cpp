@@ -136,7 +136,7 @@ void goToTopic(uint16_t topic) {
         helpWindow.setTopic(topic);
         return;
     }
-    helpWindow.gotError(code, "");
+    helpWindow.refuseWithBell(code);
     if (!helpWindow.helpModeActive()) helpWindow.setTopic(0);
 }
 

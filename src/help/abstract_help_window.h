@@ -79,6 +79,9 @@ class AbstractHelpWindow : public PickList, public HelpFileReader {
     // showing it would fail with (its text or name cannot be read; for 0, the index has no
     // items or its names cannot be read). Nothing on the screen or in the history changes.
     uint16_t topicLoadError(uint16_t topic);
+    // Tells the user that a request cannot be met, through the error procedure (the bell by
+    // default); nothing stays pending that would stop the window's loops.
+    void refuseWithBell(uint16_t code);
 
     // --- frames, headers, modes -------------------------------------------------------------
     void addTopicHeader(uint8_t padSize, uint8_t maxLen, HeaderPosType posn);

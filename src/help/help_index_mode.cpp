@@ -33,8 +33,7 @@ void AbstractHelpWindow::hwPickHelpTopic() {
 bool AbstractHelpWindow::mayChoose(uint16_t item) {
     const uint16_t code = topicLoadError(pickTopic(item));
     if (code == 0) return true;
-    gotError(code, "");
-    wRes = 0;  // told: nothing stays pending that would stop the list or its next run
+    refuseWithBell(code);
     return false;
 }
 

@@ -34,6 +34,11 @@ uint16_t AbstractHelpWindow::topicLoadError(uint16_t topic) {
     return hwGetTopicName(topic, name);
 }
 
+void AbstractHelpWindow::refuseWithBell(uint16_t code) {
+    gotError(code, "");
+    wRes = 0;  // told: a pending code would stop the next draw of the index or the text
+}
+
 void ScrollingHelpWindow::hwPushNewTopic(uint16_t topic) {
     ShStackRec r;
     r.sTopic = topic;

@@ -1,0 +1,380 @@
+// Clicks as users make them: the button goes down on one cell and comes up on another. A click
+// counts where the button went down, in the window and in the lesson loop alike, so a slip does
+// exactly what a clean click on the press cell does, and never jumps to a stray topic or ends the
+// tutorial. Also a press whose release never comes: the next key still works.
+#include "tutorial_test_support.h"
+
+namespace vellor::testing {
+namespace {
+
+struct Cell {
+    int col, row;
+};
+
+// What a click must do, read off the screen.
+enum class Does {
+    MoveCursor,      // the text cursor goes to the press cell; topic and text stay
+    Nothing,         // the screen and the cursor stay exactly as they were
+    ShowIndex,       // as F1
+    AskQuit,         // as F10
+    PageDown,        // as Page Down
+    PageUp,          // as Page Up
+    ShowContents,    // as F9
+    GoBack,          // as Esc
+    NextReference,   // as Tab
+    ScrollDown,      // the text moves up one line, the cursor stays on its cell
+    MoveText,        // the text moves to the place the bar stands for, the cursor stays
+    MoveHighlight,   // index: the item under the press is highlighted, the index stays
+    ChooseItem,      // index: as Enter
+    FollowReference  // as Enter on the reference under the cursor
+};
+
+struct Slip {
+    const char* name;
+    std::vector<uint16_t> before;  // keys that lead to where the click happens
+    Cell press, release;
+    Does does;
+};
+
+// From the start: F9 to the contents, its second reference back to the long start topic, so
+// that the history holds the contents and the text can page and scroll.
+const std::vector<uint16_t> kWelcome = {F9, TAB, TAB, ENTER};
+// The same with the text paged down once.
+const std::vector<uint16_t> kWelcomePaged = {F9, TAB, TAB, ENTER, PAGEDOWN};
+// The index over the start topic: items 30, 9, 10, 11, 23, 31, 32, 40 snake down two rows in
+// columns 11 cells wide from column 8, the first one highlighted.
+const std::vector<uint16_t> kIndex = {F9, TAB, TAB, ENTER, F1};
+// The cursor on the first reference of the start topic ("Keys", row 5, column 15).
+const std::vector<uint16_t> kOnReference = {F9, TAB, TAB, ENTER, TAB};
+
+constexpr Cell kText{40, 10};
+constexpr Cell kPadding{8, 15};        // the blank column left of the text
+constexpr Cell kLeftBorder{7, 15};     // the left border: Tab (13)
+constexpr Cell kBottomBorder{53, 22};  // the bottom border left of " Page Up"
+constexpr Cell kF1Index{12, 22};       // 8
+constexpr Cell kF10Quit{65, 2};        // 9
+constexpr Cell kPageUp{57, 22};        // 10
+constexpr Cell kPageUpEdge{54, 22};    // 10, its first cell
+constexpr Cell kPageDown{65, 22};      // 11
+constexpr Cell kTitle{30, 2};          // 12
+constexpr Cell kEscBack{12, 2};        // 7
+constexpr Cell kUpArrow{72, 3};        // the right scroll bar
+constexpr Cell kDownArrow{72, 21};
+constexpr Cell kBar{72, 12};
+constexpr Cell kOutside{3, 10};
+// Where index item i stands.
+constexpr Cell itemCell(int i) {
+    return Cell{8 + 11 * ((i - 1) / 2) + 2, 3 + (i - 1) % 2};
+}
+constexpr Cell kItem3 = itemCell(3);  // "Lesson 1"
+constexpr Cell kItem1 = itemCell(1);  // highlighted
+constexpr Cell kReference{15, 5};     // "Keys"
+
+const Slip kSlips[] = {
+    // Pressed on the text: only the cursor moves, wherever the button comes up.
+    {"text to F1 = Index", kWelcome, kText, kF1Index, Does::MoveCursor},
+    {"text to F10 = Quit", kWelcome, kText, kF10Quit, Does::MoveCursor},
+    {"text to Page Up", kWelcomePaged, kText, kPageUp, Does::MoveCursor},
+    {"text to Page Down", kWelcome, kText, kPageDown, Does::MoveCursor},
+    {"text to the title", kWelcome, kText, kTitle, Does::MoveCursor},
+    {"text to the left border", kWelcome, kText, kLeftBorder, Does::MoveCursor},
+    {"text to ESC = Back", kWelcome, kText, kEscBack, Does::MoveCursor},
+    {"text to the up arrow", kWelcomePaged, kText, kUpArrow, Does::MoveCursor},
+    {"text to the down arrow", kWelcome, kText, kDownArrow, Does::MoveCursor},
+    {"text to the slider's bar", kWelcome, kText, kBar, Does::MoveCursor},
+    {"text to outside the window", kWelcome, kText, kOutside, Does::MoveCursor},
+    // One-cell slips next to a hot spot: the press was on no hot spot.
+    {"padding one cell onto the left border", kWelcome, kPadding, kLeftBorder, Does::Nothing},
+    {"bottom border one cell onto Page Up", kWelcomePaged, kBottomBorder, kPageUpEdge,
+     Does::Nothing},
+    {"outside the window onto the text", kWelcome, kOutside, kText, Does::Nothing},
+    // Pressed on a hot spot (8 to 13, and the window's own 7): the hot spot acts.
+    {"F1 = Index to the text", kWelcome, kF1Index, kText, Does::ShowIndex},
+    {"F10 = Quit to the text", kWelcome, kF10Quit, kText, Does::AskQuit},
+    {"Page Up to the text", kWelcomePaged, kPageUp, kText, Does::PageUp},
+    {"Page Down to the text", kWelcome, kPageDown, kText, Does::PageDown},
+    {"title to the text", kWelcome, kTitle, kText, Does::ShowContents},
+    {"left border to the text", kWelcome, kLeftBorder, kText, Does::NextReference},
+    {"ESC = Back to the text", kWelcome, kEscBack, kText, Does::GoBack},
+    {"Page Down to outside the window", kWelcome, kPageDown, kOutside, Does::PageDown},
+    {"title to F10 = Quit", kWelcome, kTitle, kF10Quit, Does::ShowContents},
+    // The scroll bar.
+    {"down arrow to the text", kWelcome, kDownArrow, kText, Does::ScrollDown},
+    {"down arrow to F1 = Index", kWelcome, kDownArrow, kF1Index, Does::ScrollDown},
+    {"bar to the text", kWelcome, kBar, kText, Does::MoveText},
+    {"bar to the down arrow", kWelcome, kBar, kDownArrow, Does::MoveText},
+    // A reference under the cursor is followed where the press was.
+    {"reference to the title", kOnReference, kReference, kTitle, Does::FollowReference},
+    // The index: an item, the current item, the hot spots, outside.
+    {"index item to the title", kIndex, kItem3, kTitle, Does::MoveHighlight},
+    {"index item to ESC = Back", kIndex, kItem3, kEscBack, Does::MoveHighlight},
+    {"index item to F10 = Quit", kIndex, kItem3, kF10Quit, Does::MoveHighlight},
+    {"index item to outside the window", kIndex, kItem3, kOutside, Does::MoveHighlight},
+    {"index item to the scroll bar", kIndex, kItem3, Cell{40, 22}, Does::MoveHighlight},
+    {"current index item to the title", kIndex, kItem1, kTitle, Does::ChooseItem},
+    {"index title to an item", kIndex, kTitle, kItem3, Does::ShowContents},
+    {"index ESC = Back to an item", kIndex, kEscBack, kItem3, Does::GoBack},
+    {"index F10 = Quit to an item", kIndex, kF10Quit, kItem3, Does::AskQuit},
+    {"outside the index onto an item", kIndex, kOutside, kItem3, Does::Nothing},
+};
+
+struct Shown {
+    std::vector<CellWord> cells;
+    int cursorCol = 0, cursorRow = 0;
+    bool cursorVisible = false;
+    uint16_t topic = 0;
+    bool helpMode = false;
+    bool operator==(const Shown&) const = default;
+};
+
+class TutorialSlip : public TutorialTest {
+  protected:
+    Shown shown() const {
+        Shown s;
+        for (int r = 1; r <= 25; ++r)
+            for (int c = 1; c <= 80; ++c) s.cells.push_back(con->shownCell(r, c));
+        s.cursorCol = con->cursorCol();
+        s.cursorRow = con->cursorRow();
+        s.cursorVisible = con->cursorVisible();
+        s.topic = helpWindow.currentTopic();
+        s.helpMode = helpWindow.helpModeActive();
+        return s;
+    }
+    // The screen after the keys, then the extra events: the run must still wait for input.
+    Shown after(const std::vector<uint16_t>& keys, const std::function<void()>& more = {}) {
+        start();
+        for (const uint16_t k : keys) con->pushKey(k);
+        if (more) more();
+        EXPECT_FALSE(run()) << "the run ended";
+        return shown();
+    }
+    static std::string describe(const Shown& s) {
+        std::string out;
+        for (int r = 0; r < 25; ++r) {
+            for (int c = 0; c < 80; ++c) {
+                const uint8_t ch = cellChar(s.cells[static_cast<size_t>(r * 80 + c)]);
+                out += ch >= 0x20 && ch < 0x7F ? static_cast<char>(ch) : '#';
+            }
+            out += '\n';
+        }
+        return out + "cursor (" + std::to_string(s.cursorCol) + "," + std::to_string(s.cursorRow) +
+               "), topic " + std::to_string(s.topic);
+    }
+    // The same as these keys pressed after the slip's own keys.
+    void expectAsKeys(const Slip& s, const Shown& got, std::vector<uint16_t> keys) {
+        std::vector<uint16_t> all = s.before;
+        all.insert(all.end(), keys.begin(), keys.end());
+        const Shown want = after(all);
+        EXPECT_TRUE(got == want) << "got:\n" << describe(got) << "\nwant:\n" << describe(want);
+    }
+};
+
+TEST_F(TutorialSlip, APressReleasedElsewhereDoesWhatAClickOnThePressCellDoes) {
+    for (const Slip& s : kSlips) {
+        SCOPED_TRACE(std::string(s.name) + ": press (" + std::to_string(s.press.col) + "," +
+                     std::to_string(s.press.row) + "), release (" + std::to_string(s.release.col) +
+                     "," + std::to_string(s.release.row) + ")");
+        const Shown before = after(s.before);
+        const Shown slipped = after(s.before, [&] {
+            con->pushPress(s.press.col, s.press.row, LEFTBUTTON);
+            con->pushRelease(s.release.col, s.release.row, 0);
+        });
+        EXPECT_EQ(exitCode, -1);
+        EXPECT_TRUE(stderrText.empty()) << stderrText;
+        // Whatever the release: as a clean click where the button went down.
+        const Shown clean =
+            after(s.before, [&] { con->pushClick(s.press.col, s.press.row, LEFTBUTTON); });
+        EXPECT_TRUE(slipped == clean) << "slip:\n"
+                                      << describe(slipped) << "\nclean click:\n"
+                                      << describe(clean);
+
+        switch (s.does) {
+            case Does::MoveCursor: {
+                EXPECT_TRUE(slipped.helpMode);
+                EXPECT_EQ(slipped.topic, before.topic);
+                EXPECT_EQ(slipped.cursorCol, s.press.col);
+                EXPECT_EQ(slipped.cursorRow, s.press.row);
+                // Only the cursor moved: every cell is as it was.
+                EXPECT_TRUE(slipped.cells == before.cells) << describe(slipped);
+                break;
+            }
+            case Does::Nothing:
+                EXPECT_TRUE(slipped == before) << "got:\n"
+                                               << describe(slipped) << "\nbefore:\n"
+                                               << describe(before);
+                break;
+            case Does::ShowIndex:
+                expectIndexShown();
+                expectAsKeys(s, slipped, {F1});
+                break;
+            case Does::AskQuit:
+                EXPECT_TRUE(rowHas(10, "Quit?  Are you sure? (Y/n)")) << row(10);
+                expectAsKeys(s, slipped, {F10});
+                break;
+            case Does::PageDown:
+                EXPECT_EQ(slipped.topic, 30);
+                EXPECT_NE(topicLine(1, 28), "Welcome to the test lessons.");
+                expectAsKeys(s, slipped, {PAGEDOWN});
+                break;
+            case Does::PageUp:
+                expectTopicShown("Welcome", "Welcome to the test lessons.");
+                expectAsKeys(s, slipped, {PAGEUP});
+                break;
+            case Does::ShowContents:
+                expectTopicShown("Contents", "The contents of the test lessons.");
+                expectAsKeys(s, slipped, {F9});
+                break;
+            case Does::GoBack:
+                // From the text to the topic before it; from the index to the text it covered.
+                if (before.helpMode)
+                    expectTopicShown("Contents", "The contents of the test lessons.");
+                else
+                    expectTopicShown("Welcome", "Welcome to the test lessons.");
+                expectAsKeys(s, slipped, {ESCAPE});
+                break;
+            case Does::NextReference:
+                EXPECT_EQ(helpWindow.currentXrefTopic(), 31);
+                expectAsKeys(s, slipped, {TAB});
+                break;
+            case Does::ScrollDown:
+                EXPECT_EQ(slipped.topic, 30);
+                EXPECT_EQ(topicLine(1, 28), "                            ");
+                EXPECT_EQ(slipped.cursorCol, before.cursorCol);
+                EXPECT_EQ(slipped.cursorRow, before.cursorRow);
+                break;
+            case Does::MoveText:
+                EXPECT_EQ(slipped.topic, 30);
+                EXPECT_NE(topicLine(1, 28), "Welcome to the test lessons.");
+                EXPECT_EQ(slipped.cursorCol, before.cursorCol);
+                EXPECT_EQ(slipped.cursorRow, before.cursorRow);
+                break;
+            case Does::MoveHighlight:
+                expectIndexShown();
+                EXPECT_EQ(attr(s.press.row, s.press.col), 0x3E) << row(s.press.row);
+                expectAsKeys(s, slipped, {RIGHTARROW});
+                break;
+            case Does::ChooseItem:
+                expectTopicShown("Welcome", "Welcome to the test lessons.");
+                expectAsKeys(s, slipped, {ENTER});
+                break;
+            case Does::FollowReference:
+                expectTopicShown("Keys", "Keys topic 31.");
+                expectAsKeys(s, slipped, {ENTER});
+                break;
+        }
+    }
+}
+
+TEST_F(TutorialSlip, ASlipNeverTakesAnIndexItemForATopic) {
+    // Every item of the index pressed and released on each hot spot of the index frame: the
+    // highlight moves and the index stays. Item numbers are no topic numbers: taken for one,
+    // most would end the tutorial (no topics 1 to 8 in the file).
+    for (int item = 1; item <= 8; ++item) {
+        for (const Cell up : {kTitle, kEscBack, kF10Quit}) {
+            SCOPED_TRACE("item " + std::to_string(item) + " released at (" +
+                         std::to_string(up.col) + "," + std::to_string(up.row) + ")");
+            const Cell down = itemCell(item);
+            after(kIndex, [&] {
+                con->pushPress(down.col, down.row, LEFTBUTTON);
+                con->pushRelease(up.col, up.row, 0);
+            });
+            if (item == 1) {
+                // The highlighted item is chosen, as a clean click chooses it.
+                expectTopicShown("Welcome", "Welcome to the test lessons.");
+                continue;
+            }
+            expectIndexShown();
+            EXPECT_EQ(attr(down.row, down.col), 0x3E) << row(down.row);
+            EXPECT_EQ(helpWindow.getLastChoice(), item);
+        }
+    }
+}
+
+TEST_F(TutorialSlip, TheRunEndsOnlyThroughTheQuitQuestion) {
+    // A long walk of slips between every pair of places in both modes, then the question.
+    const Cell places[] = {kText,      kPadding,  kLeftBorder, kBottomBorder, kF1Index,
+                           kPageUp,    kPageDown, kTitle,      kEscBack,      kUpArrow,
+                           kDownArrow, kBar,      kOutside,    kItem3,        kItem1};
+    start();
+    for (const Cell& from : places) {
+        for (const Cell& to : places) {
+            // Never down on the quit hot spot: that is the one way out.
+            con->pushPress(from.col, from.row, LEFTBUTTON);
+            con->pushRelease(to.col, to.row, 0);
+            con->pushRelease(to.col, to.row, 0);  // a release too many changes nothing
+        }
+        con->pushKey(F1);
+    }
+    ASSERT_FALSE(run()) << "the run ended without the quit question:\n" << stderrText;
+    EXPECT_EQ(exitCode, -1);
+    start();
+    for (const Cell& from : places) {
+        con->pushPress(from.col, from.row, LEFTBUTTON);
+        con->pushRelease(kF10Quit.col, kF10Quit.row, 0);
+    }
+    con->pushPress(kF10Quit.col, kF10Quit.row, LEFTBUTTON);
+    con->pushRelease(kText.col, kText.row, 0);
+    con->pushKey(YESLOWER);
+    con->pushKey(KEY_X);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(stderrText, "");
+}
+
+TEST_F(TutorialSlip, AReleaseThatNeverComesLeavesTheKeysWorking) {
+    // The button goes down on the text and nothing more arrives from the mouse: the next key
+    // ends the wait as if the button had come up where it went down, and is handled.
+    after(kWelcome, [&] {
+        con->pushPress(kText.col, kText.row, LEFTBUTTON);
+        con->pushKey(F10);
+    });
+    EXPECT_TRUE(rowHas(10, "Quit?  Are you sure? (Y/n)")) << row(10);
+
+    after(kWelcome, [&] {
+        con->pushPress(kText.col, kText.row, LEFTBUTTON);
+        con->pushKey(F1);
+    });
+    expectIndexShown();
+
+    // The click itself counted: the cursor stands where the button went down.
+    after(kWelcome, [&] {
+        con->pushPress(kText.col, kText.row, LEFTBUTTON);
+        con->pushKey(KEY_X);
+    });
+    EXPECT_EQ(con->cursorCol(), kText.col);
+    EXPECT_EQ(con->cursorRow(), kText.row);
+
+    // A press on a hot spot that is never released acts once, then the key: the contents,
+    // and Esc back from them.
+    after(kWelcome, [&] {
+        con->pushPress(kTitle.col, kTitle.row, LEFTBUTTON);
+        con->pushKey(ESCAPE);
+    });
+    expectTopicShown("Welcome", "Welcome to the test lessons.");
+    after(kWelcome, [&] {
+        con->pushPress(kTitle.col, kTitle.row, LEFTBUTTON);
+        con->pushKey(KEY_X);
+    });
+    expectTopicShown("Contents", "The contents of the test lessons.");
+
+    // The release that turns up late is no click of its own.
+    const Shown late = after(kWelcome, [&] {
+        con->pushPress(kText.col, kText.row, LEFTBUTTON);
+        con->pushKey(KEY_X);
+        con->pushRelease(kTitle.col, kTitle.row, 0);
+    });
+    EXPECT_EQ(late.topic, 30);
+    EXPECT_EQ(late.cursorCol, kText.col);
+    EXPECT_EQ(late.cursorRow, kText.row);
+
+    // The quit question, reached this way, still ends the run on yes.
+    start();
+    for (const uint16_t k : kWelcome) con->pushKey(k);
+    con->pushPress(kText.col, kText.row, LEFTBUTTON);
+    con->pushKeys({F10, YESLOWER, KEY_X});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(exitCode, 0);
+}
+
+}  // namespace
+}  // namespace vellor::testing
