@@ -165,5 +165,33 @@ TEST_F(HelpWindowMouse, ClickOutsideEndsTheLoopOnlyWhenAllEventsAreWanted) {
     EXPECT_EQ(cursorTextCol(), 2);
 }
 
+TEST_F(HelpWindowMouse, AClickCountsWhereTheButtonWentDown) {
+    // Down on the text, up on the program's hot region: the cursor moves, the loop goes on.
+    w.setTopic(1);
+    console_.pushPress(20, 5, LEFTBUTTON);
+    console_.pushRelease(55, kY2 + 1, 0);
+    run({kF10});
+    EXPECT_EQ(w.getLastCommand(), CCQUIT);
+    EXPECT_EQ(w.wCursorX, 20);
+    EXPECT_EQ(w.wCursorY, 5);
+    // Down on the hot region, up on the text: the owner gets the click, judged where it began.
+    console_.pushPress(55, kY2 + 1, LEFTBUTTON);
+    console_.pushRelease(20, 6, 0);
+    runScript();
+    EXPECT_EQ(w.getLastCommand(), CCMOUSESEL);
+    FramePosType pos = FROUTSIDEFRAME;
+    uint8_t code = HSNONE;
+    w.posResults(pos, code);
+    EXPECT_EQ(code, HSREGION0 + 3);
+    EXPECT_EQ(w.wCursorY, 5);
+    // Down on the down arrow, up outside the window: one line scrolled.
+    const uint16_t top = w.shFirst.textOfs;
+    console_.pushPress(kBarCol, kY2, LEFTBUTTON);
+    console_.pushRelease(2, 24, 0);
+    run({kF10});
+    EXPECT_GT(w.shFirst.textOfs, top);
+    EXPECT_EQ(w.getLastCommand(), CCQUIT);
+}
+
 }  // namespace
 }  // namespace vellor
