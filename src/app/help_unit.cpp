@@ -226,10 +226,12 @@ void showHelp(uint16_t firstLesson, uint16_t lastLesson, uint16_t startTopic, ui
               uint16_t extraTopic2, uint16_t f9Topic) {
     const Lessons l{firstLesson, lastLesson, startTopic, extraTopic1, extraTopic2, f9Topic};
     if (mouseInstalled) showMouse();
-    // Without its first topic the tutorial cannot begin; that is an error, not a quiet end.
+    // Without its first topic the tutorial cannot begin; that is an error, not a quiet end. A
+    // file that failed the integrity check keeps that notice, which says more.
     if (const uint16_t code = helpWindow.topicLoadError(startTopic); code != 0) {
-        fatalErrorString =
-            topicForNotice(startTopic) + " cannot be shown.  Error " + longToStr(code);
+        if (fatalErrorString.empty())
+            fatalErrorString =
+                topicForNotice(startTopic) + " cannot be shown.  Error " + longToStr(code);
         if (mouseInstalled) hideMouse();
         return;
     }

@@ -235,5 +235,17 @@ TEST_F(TutorialDeadTopics, AStartTopicThatCannotBeShownIsAnErrorNamingTopicAndCo
     }
 }
 
+TEST_F(TutorialDeadTopics, AFileOfAnotherProgramKeepsItsNoticeWhenItsStartTopicFails) {
+    std::vector<uint8_t> bytes = readFile(fixture("tutorial_other_id.ovl"));
+    ASSERT_EQ(killTopics(bytes, {30}), "");
+    writeHelpFile(bytes);
+    start();
+    con->pushKey(KEY_X);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(rowHas(11, "Error 98")) << row(11);
+    EXPECT_FALSE(screenHas("cannot be shown"));
+    EXPECT_NE(stderrText.find("does not belong to this program"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vellor::testing
