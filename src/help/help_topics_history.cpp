@@ -151,10 +151,12 @@ void ScrollingHelpWindow::hwShowTopTopic() {
     bool endedByCommand = false;
     for (;;) {
         if (hwCurTopic != hwPrvTopic) {
-            if (const uint16_t code = hwLoadTopic(); code != 0) {
-                // The buffer may be damaged: the old topic is loaded afresh when next shown.
+            bool oldTextKept = false;
+            if (const uint16_t code = hwLoadTopicKeepingOld(oldTextKept); code != 0) {
+                // Back to the old topic. Its text is still whole, so it shows even when the file
+                // can no longer give it; a buffer loaded in place is read afresh when next shown.
                 hwCurTopic = hwPrvTopic;
-                hwPrvTopic = 0;
+                if (!oldTextKept) hwPrvTopic = 0;
                 gotError(code, "");
                 break;
             }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -178,6 +179,35 @@ TEST_F(HelpWindowHandmade, WithoutAnIndexF1RingsTheBellAndTheTopicStays) {
     EXPECT_EQ(w.currentTopic(), 1);
     EXPECT_TRUE(w.helpModeActive());
     EXPECT_EQ(cursorRow(), 2);
+}
+
+TEST_F(HelpWindowHandmade, AReferenceAfterTheFileLostItsTextsKeepsTheShownTopic) {
+    w.setTopic(1);
+    run({kDown, kF10});
+    // The file loses everything from the first text on while the topic is shown.
+    std::ifstream in(path_, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const HelpHeader h = HelpHeader::fromBytes(
+        std::span<const uint8_t, HELPHEADERSIZE>(bytes.data(), HELPHEADERSIZE));
+    const size_t rec = helpSectionInfo(h, HWFILEINDEX).offset;
+    const HelpIndexRec first = HelpIndexRec::fromBytes(
+        std::span<const uint8_t, HELPINDEXRECSIZE>(bytes.data() + rec, HELPINDEXRECSIZE));
+    ASSERT_GT(first.start, 0);
+    std::filesystem::resize_file(path_, static_cast<uintmax_t>(first.start));
+    EXPECT_NE(w.topicLoadError(1), 0);
+    // The reference on line 3 leads to topic 9, which cannot be read now: the bell, and the
+    // topic on the screen stays, at its place, although its own text could not be read again.
+    run({kDown, kTab, kEnter});
+    EXPECT_EQ(reportedCodes().size(), 1u);
+    EXPECT_EQ(w.currentTopic(), 1);
+    run({kF10});
+    EXPECT_EQ(w.currentTopic(), 1);
+    EXPECT_EQ(textRow(1).substr(0, 13), "See Void now.");
+    EXPECT_EQ(reportedCodes().size(), 1u);
+    // Esc has nowhere older to go; the topic stays.
+    run({kEsc, kF10});
+    EXPECT_EQ(w.currentTopic(), 1);
 }
 
 }  // namespace
