@@ -61,6 +61,7 @@ constexpr Cell kEscBack{12, 2};        // 7
 constexpr Cell kUpArrow{72, 3};        // the right scroll bar
 constexpr Cell kDownArrow{72, 21};
 constexpr Cell kBar{72, 12};
+constexpr Cell kSlider{72, 4};  // at the top of the bar while the text is at its top
 constexpr Cell kOutside{3, 10};
 // Where index item i stands.
 constexpr Cell itemCell(int i) {
@@ -103,6 +104,8 @@ const Slip kSlips[] = {
     {"down arrow to F1 = Index", kWelcome, kDownArrow, kF1Index, Does::ScrollDown},
     {"bar to the text", kWelcome, kBar, kText, Does::MoveText},
     {"bar to the down arrow", kWelcome, kBar, kDownArrow, Does::MoveText},
+    {"slider to the text", kWelcome, kSlider, kText, Does::Nothing},
+    {"slider to the end of the bar", kWelcome, kSlider, Cell{72, 20}, Does::Nothing},
     // A reference under the cursor is followed where the press was.
     {"reference to the title", kOnReference, kReference, kTitle, Does::FollowReference},
     // The index: an item, the current item, the hot spots, outside.
@@ -170,6 +173,10 @@ class TutorialSlip : public TutorialTest {
 };
 
 TEST_F(TutorialSlip, APressReleasedElsewhereDoesWhatAClickOnThePressCellDoes) {
+    // The slider (a blank) stands where the table says, on the bar (full blocks).
+    after(kWelcome);
+    ASSERT_EQ(ch(kSlider.row, kSlider.col), 0x20) << row(kSlider.row);
+    ASSERT_EQ(ch(kBar.row, kBar.col), 0xDB) << row(kBar.row);
     for (const Slip& s : kSlips) {
         SCOPED_TRACE(std::string(s.name) + ": press (" + std::to_string(s.press.col) + "," +
                      std::to_string(s.press.row) + "), release (" + std::to_string(s.release.col) +
