@@ -184,7 +184,7 @@ void keepTopicAndPress(uint16_t key) {
 }
 
 // Whether the click ended the run. The click is taken as the window judged it, where the button
-// went down: judged again at another place, a press on the text released on a hot spot would
+// came up: judged again where it went down, a press on the text released on a hot spot would
 // reach here as a click on nothing.
 bool clickSequence(const Lessons& l) {
     FramePosType framePos = FROUTSIDEFRAME;

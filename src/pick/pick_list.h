@@ -91,10 +91,11 @@ class PickList : public CommandWindow, public PickState {
     // Whether choosing the item may end processing; a refusal keeps the list running with the
     // highlight where it is (the owner has told the user why).
     virtual bool mayChoose(uint16_t item);
-    // Evaluates the position where the button of the last click went down. A click is judged
-    // there and nowhere else, however far the pointer moved before the release, so that the
-    // window and its owner never judge one click at two places.
-    void evaluateClickPos();
+    // Evaluates the last click where the button came up (the pointer's place, as the mouse
+    // left it after the release) and gives that place, absolute. Whatever the click does is
+    // measured from there alone, so that a press dragged along the scroll bar moves the text
+    // and the window and its owner never judge one click at two places.
+    void evaluateClickPos(int& x, int& y);
 
     void pkSetPickAttr(PkItemType itype, bool selected, uint8_t color, uint8_t mono);
     // The layout, done when processing starts and on repaints while not processing.

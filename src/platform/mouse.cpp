@@ -198,6 +198,12 @@ uint16_t mouseKeyWord() {
                 pending.pop_front();
                 now = e.buttons;
                 if (std::popcount(now) > std::popcount(best)) best = now;
+                // The click is judged where the pointer is when the button comes up, even
+                // when later events have already moved it on.
+                if (now == 0) {
+                    pointerCol = e.col;
+                    pointerRow = e.row;
+                }
                 continue;
             }
             if (keyPressed() || !console()) {

@@ -1,7 +1,8 @@
 // Clicks as users make them: the button goes down on one cell and comes up on another. A click
-// counts where the button went down, in the window and in the lesson loop alike, so a slip does
-// exactly what a clean click on the press cell does, and never jumps to a stray topic or ends the
-// tutorial. Also a press whose release never comes: the next key still works.
+// counts where the button came up, in the window and in the lesson loop alike, so a slip does
+// exactly what a clean click on the release cell does (a press on the slider released lower on
+// the bar drags the text there), and never jumps to a stray topic or ends the tutorial. Also a
+// press whose release never comes: the next key still works.
 #include "tutorial_test_support.h"
 
 namespace vellor::testing {
@@ -13,7 +14,7 @@ struct Cell {
 
 // What a click must do, read off the screen.
 enum class Does {
-    MoveCursor,      // the text cursor goes to the press cell; topic and text stay
+    MoveCursor,      // the text cursor goes to the release cell; topic and text stay
     Nothing,         // the screen and the cursor stay exactly as they were
     ShowIndex,       // as F1
     AskQuit,         // as F10
@@ -23,8 +24,9 @@ enum class Does {
     GoBack,          // as Esc
     NextReference,   // as Tab
     ScrollDown,      // the text moves up one line, the cursor stays on its cell
+    ScrollUp,        // the text moves down one line, the cursor with it
     MoveText,        // the text moves to the place the bar stands for, the cursor stays
-    MoveHighlight,   // index: the item under the press is highlighted, the index stays
+    MoveHighlight,   // index: the item under the release is highlighted, the index stays
     ChooseItem,      // index: as Enter
     FollowReference  // as Enter on the reference under the cursor
 };
@@ -72,53 +74,65 @@ constexpr Cell kItem1 = itemCell(1);  // highlighted
 constexpr Cell kReference{15, 5};     // "Keys"
 
 const Slip kSlips[] = {
-    // Pressed on the text: only the cursor moves, wherever the button comes up.
-    {"text to F1 = Index", kWelcome, kText, kF1Index, Does::MoveCursor},
-    {"text to F10 = Quit", kWelcome, kText, kF10Quit, Does::MoveCursor},
-    {"text to Page Up", kWelcomePaged, kText, kPageUp, Does::MoveCursor},
-    {"text to Page Down", kWelcome, kText, kPageDown, Does::MoveCursor},
-    {"text to the title", kWelcome, kText, kTitle, Does::MoveCursor},
-    {"text to the left border", kWelcome, kText, kLeftBorder, Does::MoveCursor},
-    {"text to ESC = Back", kWelcome, kText, kEscBack, Does::MoveCursor},
-    {"text to the up arrow", kWelcomePaged, kText, kUpArrow, Does::MoveCursor},
-    {"text to the down arrow", kWelcome, kText, kDownArrow, Does::MoveCursor},
-    {"text to the slider's bar", kWelcome, kText, kBar, Does::MoveCursor},
-    {"text to outside the window", kWelcome, kText, kOutside, Does::MoveCursor},
-    // One-cell slips next to a hot spot: the press was on no hot spot.
-    {"padding one cell onto the left border", kWelcome, kPadding, kLeftBorder, Does::Nothing},
+    // Pressed on the text: whatever lies under the release acts.
+    {"text to F1 = Index", kWelcome, kText, kF1Index, Does::ShowIndex},
+    {"text to F10 = Quit", kWelcome, kText, kF10Quit, Does::AskQuit},
+    {"text to Page Up", kWelcomePaged, kText, kPageUp, Does::PageUp},
+    {"text to Page Down", kWelcome, kText, kPageDown, Does::PageDown},
+    {"text to the title", kWelcome, kText, kTitle, Does::ShowContents},
+    {"text to the left border", kWelcome, kText, kLeftBorder, Does::NextReference},
+    {"text to ESC = Back", kWelcome, kText, kEscBack, Does::GoBack},
+    {"text to the up arrow", kWelcomePaged, kText, kUpArrow, Does::ScrollUp},
+    {"text to the down arrow", kWelcome, kText, kDownArrow, Does::ScrollDown},
+    {"text to the slider's bar", kWelcome, kText, kBar, Does::MoveText},
+    {"text to outside the window", kWelcome, kText, kOutside, Does::Nothing},
+    {"text to other text", kWelcome, kText, Cell{20, 6}, Does::MoveCursor},
+    // One-cell slips next to a hot spot: the release landed on it.
+    {"padding one cell onto the left border", kWelcome, kPadding, kLeftBorder, Does::NextReference},
     {"bottom border one cell onto Page Up", kWelcomePaged, kBottomBorder, kPageUpEdge,
+     Does::PageUp},
+    {"left border one cell onto the padding", kWelcome, kLeftBorder, kPadding, Does::Nothing},
+    {"Page Up one cell onto the bottom border", kWelcomePaged, kPageUpEdge, kBottomBorder,
      Does::Nothing},
-    {"outside the window onto the text", kWelcome, kOutside, kText, Does::Nothing},
-    // Pressed on a hot spot (8 to 13, and the window's own 7): the hot spot acts.
-    {"F1 = Index to the text", kWelcome, kF1Index, kText, Does::ShowIndex},
-    {"F10 = Quit to the text", kWelcome, kF10Quit, kText, Does::AskQuit},
-    {"Page Up to the text", kWelcomePaged, kPageUp, kText, Does::PageUp},
-    {"Page Down to the text", kWelcome, kPageDown, kText, Does::PageDown},
-    {"title to the text", kWelcome, kTitle, kText, Does::ShowContents},
-    {"left border to the text", kWelcome, kLeftBorder, kText, Does::NextReference},
-    {"ESC = Back to the text", kWelcome, kEscBack, kText, Does::GoBack},
-    {"Page Down to outside the window", kWelcome, kPageDown, kOutside, Does::PageDown},
-    {"title to F10 = Quit", kWelcome, kTitle, kF10Quit, Does::ShowContents},
-    // The scroll bar.
-    {"down arrow to the text", kWelcome, kDownArrow, kText, Does::ScrollDown},
-    {"down arrow to F1 = Index", kWelcome, kDownArrow, kF1Index, Does::ScrollDown},
-    {"bar to the text", kWelcome, kBar, kText, Does::MoveText},
-    {"bar to the down arrow", kWelcome, kBar, kDownArrow, Does::MoveText},
-    {"slider to the text", kWelcome, kSlider, kText, Does::Nothing},
-    {"slider to the end of the bar", kWelcome, kSlider, Cell{72, 20}, Does::Nothing},
-    // A reference under the cursor is followed where the press was.
-    {"reference to the title", kOnReference, kReference, kTitle, Does::FollowReference},
+    {"outside the window onto the text", kWelcome, kOutside, kText, Does::MoveCursor},
+    // Pressed on a hot spot (8 to 13, and the window's own 7), released elsewhere: the hot spot
+    // is let go of and does nothing; what is under the release acts.
+    {"F1 = Index to the text", kWelcome, kF1Index, kText, Does::MoveCursor},
+    {"F10 = Quit to the text", kWelcome, kF10Quit, kText, Does::MoveCursor},
+    {"Page Up to the text", kWelcomePaged, kPageUp, kText, Does::MoveCursor},
+    {"Page Down to the text", kWelcome, kPageDown, kText, Does::MoveCursor},
+    {"title to the text", kWelcome, kTitle, kText, Does::MoveCursor},
+    {"left border to the text", kWelcome, kLeftBorder, kText, Does::MoveCursor},
+    {"ESC = Back to the text", kWelcome, kEscBack, kText, Does::MoveCursor},
+    {"Page Down to outside the window", kWelcome, kPageDown, kOutside, Does::Nothing},
+    {"title to F10 = Quit", kWelcome, kTitle, kF10Quit, Does::AskQuit},
+    {"F10 = Quit to the title", kWelcome, kF10Quit, kTitle, Does::ShowContents},
+    // The scroll bar: the slider is dragged by pressing on it and letting go lower on the bar.
+    {"down arrow to the text", kWelcome, kDownArrow, kText, Does::MoveCursor},
+    {"down arrow to F1 = Index", kWelcome, kDownArrow, kF1Index, Does::ShowIndex},
+    {"bar to the text", kWelcome, kBar, kText, Does::MoveCursor},
+    {"bar to the down arrow", kWelcome, kBar, kDownArrow, Does::ScrollDown},
+    {"slider to the text", kWelcome, kSlider, kText, Does::MoveCursor},
+    {"slider to the middle of the bar", kWelcome, kSlider, kBar, Does::MoveText},
+    {"slider to the end of the bar", kWelcome, kSlider, Cell{72, 20}, Does::MoveText},
+    {"slider to itself", kWelcome, kSlider, kSlider, Does::Nothing},
+    // A reference under the cursor is followed where the release was.
+    {"reference to the title", kOnReference, kReference, kTitle, Does::ShowContents},
+    {"text to the reference under the cursor", kOnReference, kText, kReference,
+     Does::FollowReference},
     // The index: an item, the current item, the hot spots, outside.
-    {"index item to the title", kIndex, kItem3, kTitle, Does::MoveHighlight},
-    {"index item to ESC = Back", kIndex, kItem3, kEscBack, Does::MoveHighlight},
-    {"index item to F10 = Quit", kIndex, kItem3, kF10Quit, Does::MoveHighlight},
-    {"index item to outside the window", kIndex, kItem3, kOutside, Does::MoveHighlight},
-    {"index item to the scroll bar", kIndex, kItem3, Cell{40, 22}, Does::MoveHighlight},
-    {"current index item to the title", kIndex, kItem1, kTitle, Does::ChooseItem},
-    {"index title to an item", kIndex, kTitle, kItem3, Does::ShowContents},
-    {"index ESC = Back to an item", kIndex, kEscBack, kItem3, Does::GoBack},
-    {"index F10 = Quit to an item", kIndex, kF10Quit, kItem3, Does::AskQuit},
-    {"outside the index onto an item", kIndex, kOutside, kItem3, Does::Nothing},
+    {"index item to the title", kIndex, kItem3, kTitle, Does::ShowContents},
+    {"index item to ESC = Back", kIndex, kItem3, kEscBack, Does::GoBack},
+    {"index item to F10 = Quit", kIndex, kItem3, kF10Quit, Does::AskQuit},
+    {"index item to outside the window", kIndex, kItem3, kOutside, Does::Nothing},
+    {"index item to the current item", kIndex, kItem3, kItem1, Does::ChooseItem},
+    {"current index item to the title", kIndex, kItem1, kTitle, Does::ShowContents},
+    {"current index item to another item", kIndex, kItem1, kItem3, Does::MoveHighlight},
+    {"index title to an item", kIndex, kTitle, kItem3, Does::MoveHighlight},
+    {"index ESC = Back to an item", kIndex, kEscBack, kItem3, Does::MoveHighlight},
+    {"index F10 = Quit to an item", kIndex, kF10Quit, kItem3, Does::MoveHighlight},
+    {"index scroll bar to an item", kIndex, Cell{40, 22}, kItem3, Does::MoveHighlight},
+    {"outside the index onto an item", kIndex, kOutside, kItem3, Does::MoveHighlight},
 };
 
 struct Shown {
@@ -163,6 +177,11 @@ class TutorialSlip : public TutorialTest {
         return out + "cursor (" + std::to_string(s.cursorCol) + "," + std::to_string(s.cursorRow) +
                "), topic " + std::to_string(s.topic);
     }
+    // The cells of the text area on a row.
+    static std::vector<CellWord> textRowOf(const Shown& s, int r) {
+        const auto from = s.cells.begin() + (r - 1) * 80 + (kTextLeft - 1);
+        return std::vector<CellWord>(from, from + (kTextRight - kTextLeft + 1));
+    }
     // The same as these keys pressed after the slip's own keys.
     void expectAsKeys(const Slip& s, const Shown& got, std::vector<uint16_t> keys) {
         std::vector<uint16_t> all = s.before;
@@ -172,7 +191,7 @@ class TutorialSlip : public TutorialTest {
     }
 };
 
-TEST_F(TutorialSlip, APressReleasedElsewhereDoesWhatAClickOnThePressCellDoes) {
+TEST_F(TutorialSlip, APressReleasedElsewhereDoesWhatAClickOnTheReleaseCellDoes) {
     // The slider (a blank) stands where the table says, on the bar (full blocks).
     after(kWelcome);
     ASSERT_EQ(ch(kSlider.row, kSlider.col), 0x20) << row(kSlider.row);
@@ -188,9 +207,9 @@ TEST_F(TutorialSlip, APressReleasedElsewhereDoesWhatAClickOnThePressCellDoes) {
         });
         EXPECT_EQ(exitCode, -1);
         EXPECT_TRUE(stderrText.empty()) << stderrText;
-        // Whatever the release: as a clean click where the button went down.
+        // Wherever the press: as a clean click where the button came up.
         const Shown clean =
-            after(s.before, [&] { con->pushClick(s.press.col, s.press.row, LEFTBUTTON); });
+            after(s.before, [&] { con->pushClick(s.release.col, s.release.row, LEFTBUTTON); });
         EXPECT_TRUE(slipped == clean) << "slip:\n"
                                       << describe(slipped) << "\nclean click:\n"
                                       << describe(clean);
@@ -199,8 +218,8 @@ TEST_F(TutorialSlip, APressReleasedElsewhereDoesWhatAClickOnThePressCellDoes) {
             case Does::MoveCursor: {
                 EXPECT_TRUE(slipped.helpMode);
                 EXPECT_EQ(slipped.topic, before.topic);
-                EXPECT_EQ(slipped.cursorCol, s.press.col);
-                EXPECT_EQ(slipped.cursorRow, s.press.row);
+                EXPECT_EQ(slipped.cursorCol, s.release.col);
+                EXPECT_EQ(slipped.cursorRow, s.release.row);
                 // Only the cursor moved: every cell is as it was.
                 EXPECT_TRUE(slipped.cells == before.cells) << describe(slipped);
                 break;
@@ -249,6 +268,13 @@ TEST_F(TutorialSlip, APressReleasedElsewhereDoesWhatAClickOnThePressCellDoes) {
                 EXPECT_EQ(slipped.cursorCol, before.cursorCol);
                 EXPECT_EQ(slipped.cursorRow, before.cursorRow);
                 break;
+            case Does::ScrollUp:
+                EXPECT_EQ(slipped.topic, 30);
+                for (int r = kTextTop; r < kTextBottom; ++r)
+                    EXPECT_TRUE(textRowOf(slipped, r + 1) == textRowOf(before, r)) << r;
+                EXPECT_EQ(slipped.cursorCol, before.cursorCol);
+                EXPECT_EQ(slipped.cursorRow, before.cursorRow + 1);
+                break;
             case Does::MoveText:
                 EXPECT_EQ(slipped.topic, 30);
                 EXPECT_NE(topicLine(1, 28), "Welcome to the test lessons.");
@@ -257,7 +283,7 @@ TEST_F(TutorialSlip, APressReleasedElsewhereDoesWhatAClickOnThePressCellDoes) {
                 break;
             case Does::MoveHighlight:
                 expectIndexShown();
-                EXPECT_EQ(attr(s.press.row, s.press.col), 0x3E) << row(s.press.row);
+                EXPECT_EQ(attr(s.release.row, s.release.col), 0x3E) << row(s.release.row);
                 expectAsKeys(s, slipped, {RIGHTARROW});
                 break;
             case Does::ChooseItem:
@@ -272,18 +298,84 @@ TEST_F(TutorialSlip, APressReleasedElsewhereDoesWhatAClickOnThePressCellDoes) {
     }
 }
 
+TEST_F(TutorialSlip, TheSliderIsDraggedAlongTheBar) {
+    // The slider (the blank on the bar) is pressed and let go lower down: the text moves as a
+    // click on the release cell moves it, the slider follows, the cursor stays; dragged back
+    // to the top of the bar, the text is at its top again.
+    const auto sliderRow = [&] {
+        int found = 0;
+        for (int r = kUpArrow.row + 1; r < kDownArrow.row; ++r)
+            if (ch(r, kBar.col) == 0x20) found = found == 0 ? r : -1;
+        return found;  // -1 when more than one blank stands on the bar
+    };
+    const Shown before = after(kWelcome);
+    ASSERT_EQ(sliderRow(), kSlider.row);
+    int lastSlider = kSlider.row;
+    for (const int to : {kBar.row, 20}) {
+        SCOPED_TRACE("released on row " + std::to_string(to));
+        const Shown dragged = after(kWelcome, [&] {
+            con->pushPress(kSlider.col, kSlider.row, LEFTBUTTON);
+            con->pushRelease(kBar.col, to, 0);
+        });
+        EXPECT_EQ(dragged.topic, 30);
+        EXPECT_NE(topicLine(1, 28), "Welcome to the test lessons.");
+        EXPECT_EQ(dragged.cursorCol, before.cursorCol);
+        EXPECT_EQ(dragged.cursorRow, before.cursorRow);
+        const int slider = sliderRow();
+        EXPECT_GT(slider, lastSlider) << "the slider did not follow";
+        lastSlider = slider;
+        const Shown clicked = after(kWelcome, [&] { con->pushClick(kBar.col, to, LEFTBUTTON); });
+        EXPECT_TRUE(dragged == clicked) << "drag:\n"
+                                        << describe(dragged) << "\nclick:\n"
+                                        << describe(clicked);
+    }
+    // Down to the end, then from where the slider stands now back up to the top.
+    after(kWelcome, [&] {
+        con->pushPress(kSlider.col, kSlider.row, LEFTBUTTON);
+        con->pushRelease(kBar.col, 20, 0);
+    });
+    const int down = sliderRow();
+    ASSERT_GT(down, kSlider.row);
+    const Shown back = after(kWelcome, [&] {
+        con->pushPress(kSlider.col, kSlider.row, LEFTBUTTON);
+        con->pushRelease(kBar.col, 20, 0);
+        con->pushPress(kBar.col, down, LEFTBUTTON);
+        con->pushRelease(kSlider.col, kSlider.row, 0);
+    });
+    EXPECT_EQ(sliderRow(), kSlider.row);
+    expectTopicShown("Welcome", "Welcome to the test lessons.");
+    EXPECT_TRUE(back.cells == before.cells) << describe(back);
+}
+
 TEST_F(TutorialSlip, ASlipNeverTakesAnIndexItemForATopic) {
-    // Every item of the index pressed and released on each hot spot of the index frame: the
-    // highlight moves and the index stays. Item numbers are no topic numbers: taken for one,
-    // most would end the tutorial (no topics 1 to 8 in the file).
+    // Every item of the index pressed and released on each hot spot of the index frame: the hot
+    // spot acts, as its key does. Each hot spot pressed and released on every item: the
+    // highlight moves there (the highlighted item is chosen). Item numbers are no topic numbers:
+    // taken for one, most would end the tutorial (no topics 1 to 8 in the file).
+    struct HotSpot {
+        Cell cell;
+        uint16_t key;  // what a clean click on it does
+    };
+    const HotSpot spots[] = {{kTitle, F9}, {kEscBack, ESCAPE}, {kF10Quit, F10}};
     for (int item = 1; item <= 8; ++item) {
-        for (const Cell up : {kTitle, kEscBack, kF10Quit}) {
-            SCOPED_TRACE("item " + std::to_string(item) + " released at (" +
-                         std::to_string(up.col) + "," + std::to_string(up.row) + ")");
-            const Cell down = itemCell(item);
+        const Cell itemAt = itemCell(item);
+        for (const HotSpot& spot : spots) {
+            SCOPED_TRACE("item " + std::to_string(item) + ", hot spot at (" +
+                         std::to_string(spot.cell.col) + "," + std::to_string(spot.cell.row) + ")");
+            const Shown onSpot = after(kIndex, [&] {
+                con->pushPress(itemAt.col, itemAt.row, LEFTBUTTON);
+                con->pushRelease(spot.cell.col, spot.cell.row, 0);
+            });
+            std::vector<uint16_t> keys = kIndex;
+            keys.push_back(spot.key);
+            const Shown byKey = after(keys);
+            EXPECT_TRUE(onSpot == byKey) << "slip:\n"
+                                         << describe(onSpot) << "\nkey:\n"
+                                         << describe(byKey);
+
             after(kIndex, [&] {
-                con->pushPress(down.col, down.row, LEFTBUTTON);
-                con->pushRelease(up.col, up.row, 0);
+                con->pushPress(spot.cell.col, spot.cell.row, LEFTBUTTON);
+                con->pushRelease(itemAt.col, itemAt.row, 0);
             });
             if (item == 1) {
                 // The highlighted item is chosen, as a clean click chooses it.
@@ -291,7 +383,7 @@ TEST_F(TutorialSlip, ASlipNeverTakesAnIndexItemForATopic) {
                 continue;
             }
             expectIndexShown();
-            EXPECT_EQ(attr(down.row, down.col), 0x3E) << row(down.row);
+            EXPECT_EQ(attr(itemAt.row, itemAt.col), 0x3E) << row(itemAt.row);
             EXPECT_EQ(helpWindow.getLastChoice(), item);
         }
     }
@@ -305,7 +397,7 @@ TEST_F(TutorialSlip, TheRunEndsOnlyThroughTheQuitQuestion) {
     start();
     for (const Cell& from : places) {
         for (const Cell& to : places) {
-            // Never down on the quit hot spot: that is the one way out.
+            // Never up on the quit hot spot: that is the one way out.
             con->pushPress(from.col, from.row, LEFTBUTTON);
             con->pushRelease(to.col, to.row, 0);
             con->pushRelease(to.col, to.row, 0);  // a release too many changes nothing
@@ -314,13 +406,27 @@ TEST_F(TutorialSlip, TheRunEndsOnlyThroughTheQuitQuestion) {
     }
     ASSERT_FALSE(run()) << "the run ended without the quit question:\n" << stderrText;
     EXPECT_EQ(exitCode, -1);
+    // Pressed on the quit hot spot and let go anywhere else: no question; let go on it, from
+    // wherever the press was: the question, and yes ends the run.
     start();
+    for (const Cell& to : places) {
+        con->pushPress(kF10Quit.col, kF10Quit.row, LEFTBUTTON);
+        con->pushRelease(to.col, to.row, 0);
+    }
+    ASSERT_FALSE(run()) << "the run ended without the quit question:\n" << stderrText;
+    EXPECT_FALSE(screenHas("Quit?"));
     for (const Cell& from : places) {
+        start();
+        SCOPED_TRACE("pressed at (" + std::to_string(from.col) + "," + std::to_string(from.row) +
+                     ")");
         con->pushPress(from.col, from.row, LEFTBUTTON);
         con->pushRelease(kF10Quit.col, kF10Quit.row, 0);
+        ASSERT_FALSE(run());
+        EXPECT_TRUE(rowHas(10, "Quit?  Are you sure? (Y/n)")) << row(10);
     }
-    con->pushPress(kF10Quit.col, kF10Quit.row, LEFTBUTTON);
-    con->pushRelease(kText.col, kText.row, 0);
+    start();
+    con->pushPress(kText.col, kText.row, LEFTBUTTON);
+    con->pushRelease(kF10Quit.col, kF10Quit.row, 0);
     con->pushKey(YESLOWER);
     con->pushKey(KEY_X);
     ASSERT_TRUE(run());

@@ -217,21 +217,27 @@ TEST_F(PickMouseTest, ToggleClicksFlipTheSelectionOfTheCurrentItem) {
 namespace vellor::testing {
 namespace {
 
-// A press on one cell released on another: the list judges the click where the button went down
-// (the item, the arrow, the place outside), whatever lies under the release.
-TEST_F(PickMouseTest, AClickCountsWhereTheButtonWentDown) {
+// A press on one cell released on another: the list judges the click where the button came up
+// (the item, the arrow, the place outside), whatever lay under the press.
+TEST_F(PickMouseTest, AClickCountsWhereTheButtonCameUp) {
     struct Slip {
         const char* name;
         int pressCol, pressRow, releaseCol, releaseRow;
         uint16_t choice;  // current item afterwards (the list starts on item 1)
     };
     const Slip slips[] = {
-        {"item to the down arrow", colOf(2), rowOf(3), kRight, kY2, 8},
-        {"item to outside", colOf(2), rowOf(3), 1, 1, 8},
-        {"item to another item", colOf(2), rowOf(3), colOf(3), rowOf(5), 8},
-        {"down arrow to an item", kRight, kY2, colOf(3), rowOf(5), 2},
-        {"outside to an item", 1, 1, colOf(3), rowOf(5), 1},
-        {"right arrow to an item", kX2, kBottom, colOf(1), rowOf(1), 6},
+        {"item to the down arrow", colOf(2), rowOf(3), kRight, kY2, 2},
+        {"item to the right arrow", colOf(2), rowOf(3), kX2, kBottom, 6},
+        {"item to outside", colOf(2), rowOf(3), 1, 1, 1},
+        {"item to another item", colOf(2), rowOf(3), colOf(3), rowOf(5), 15},
+        {"down arrow to an item", kRight, kY2, colOf(3), rowOf(5), 15},
+        {"outside to an item", 1, 1, colOf(3), rowOf(5), 15},
+        {"right arrow to an item", kX2, kBottom, colOf(1), rowOf(2), 2},
+        {"the current item to another item", colOf(1), rowOf(1), colOf(2), rowOf(3), 8},
+        // Sliders dragged along their bars: as a click where they are let go.
+        {"column slider to the end of its bar", 12, kBottom, 39, kBottom, 21},
+        {"row slider to the end of its bar", kRight, 7, kRight, 9, 5},
+        {"item to the column bar", colOf(2), rowOf(3), 25, kBottom, 11},
     };
     for (const Slip& s : slips) {
         SCOPED_TRACE(s.name);
@@ -247,22 +253,39 @@ TEST_F(PickMouseTest, AClickCountsWhereTheButtonWentDown) {
         EXPECT_EQ(steps()[1].choice, s.choice);
         EXPECT_EQ(pick_.getLastCommand(), CCQUIT);
     }
-    // With all mouse events the owner gets exactly the clicks pressed outside.
+    // Let go on the current item, from anywhere: it is chosen.
+    pick_.done();
+    steps().clear();
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+    console_.pushPress(colOf(2), rowOf(3), LEFTBUTTON);
+    console_.pushRelease(colOf(1), rowOf(1), 0);
+    pick_.process();
+    EXPECT_EQ(pick_.getLastCommand(), CCSELECT);
+    EXPECT_EQ(pick_.getLastChoice(), 1);
+    // With all mouse events the owner gets exactly the clicks let go outside, and finds the
+    // pointer where the click was judged.
     for (const bool outside : {false, true}) {
         pick_.done();
         steps().clear();
         ASSERT_TRUE(build(25, DEFPICKOPTIONS, WBORDERED | WALLMOUSEEVENTS));
         if (outside) {
-            console_.pushPress(1, 1, LEFTBUTTON);
-            console_.pushRelease(colOf(2), rowOf(3), 0);
-        } else {
             console_.pushPress(colOf(2), rowOf(3), LEFTBUTTON);
             console_.pushRelease(1, 1, 0);
+        } else {
+            console_.pushPress(1, 1, LEFTBUTTON);
+            console_.pushRelease(colOf(2), rowOf(3), 0);
             console_.pushKey(KEY_ESC);
         }
         pick_.process();
         EXPECT_EQ(pick_.getLastCommand(), outside ? CCMOUSESEL : CCQUIT);
         EXPECT_EQ(pick_.getLastChoice(), outside ? 1 : 8);
+        if (outside) {
+            uint8_t x = 0, y = 0, buttons = 9;
+            mouseWhereXYAbs(x, y, buttons);
+            EXPECT_EQ(x, 1);
+            EXPECT_EQ(y, 1);
+            EXPECT_EQ(buttons, 0);
+        }
     }
 }
 

@@ -176,6 +176,30 @@ TEST_F(MouseTest, WhileButtonsAreHeldOnlyAKeyOrTheLastReleaseEndsTheWait) {
     EXPECT_EQ(con.pendingEvents(), 1u);
 }
 
+TEST_F(MouseTest, ThePointerStandsWhereTheClickWasLetGoWhileLaterClicksWait) {
+    // Two slipping clicks arrive before the first is read (keys were looked for meanwhile):
+    // each leaves the pointer where its own button came up, the place its click is judged.
+    con.pushPress(40, 12, LEFTBUTTON);
+    con.pushRelease(60, 2, 0);
+    con.pushPress(5, 6, LEFTBUTTON);
+    con.pushRelease(7, 8, 0);
+    while (con.pendingEvents() > 0) EXPECT_FALSE(keyPressed());
+    uint8_t x = 0, y = 0, b = 9;
+    mouseWhereXYAbs(x, y, b);
+    ASSERT_EQ(x, 7);  // the latest event seen
+    EXPECT_EQ(mouseKeyWord(), MOUSELFT);
+    EXPECT_EQ(mouseKeyWordX, 40);
+    mouseWhereXYAbs(x, y, b);
+    EXPECT_EQ(x, 60);
+    EXPECT_EQ(y, 2);
+    EXPECT_EQ(mouseKeyWord(), MOUSELFT);
+    EXPECT_EQ(mouseKeyWordX, 5);
+    mouseWhereXYAbs(x, y, b);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 8);
+    EXPECT_EQ(b, 0);
+}
+
 TEST_F(MouseTest, ShowAndHideKeepTheVisibilityFlag) {
     showMouse();
     EXPECT_TRUE(mouseCursorOn);
