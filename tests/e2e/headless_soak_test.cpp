@@ -1,12 +1,14 @@
 // A long run of the whole tutorial with the shipped lessons on the headless backend: random keys
 // from the whole PC key table and random clicks anywhere, also while the sprite glides or a
 // window opens. Clicks slip as users' clicks do: the button may come up on a neighbouring cell or
-// far away, and now and then its release is lost. The run is made twice: on the shipped file,
-// and on a copy in which lessons, the jump topic and index entries have no text. Whenever the
-// program waits for the user, the state must hold together: in help mode the cursor stands in the
-// text area, the history keeps at most 19 places, the window stack holds distinct windows with the
-// current one on top and no output left redirected. At the end the quit question must stand over
-// exactly the screen from before the window was first drawn, and the run ends with status 0.
+// far away (a click counts where it comes up, so a press on a slider drags it), and now and then
+// its release is lost (the click then counts where it went down). The run is made twice: on the
+// shipped file, and on a copy in which lessons, the jump topic and index entries have no text.
+// Whenever the program waits for the user, the state must hold together: in help mode the cursor
+// stands in the text area, the history keeps at most 19 places, the window stack holds distinct
+// windows with the current one on top and no output left redirected. At the end the quit question
+// must stand over exactly the screen from before the window was first drawn, and the run ends with
+// status 0.
 //
 //   SOAK_EVENTS  number of keys and clicks (default 200000)
 //   SOAK_SEED    seed of the random choices (default 1212); a failure names the seed and step
@@ -175,22 +177,20 @@ class SoakConsole : public HeadlessConsole {
             remember(hex(e.key));
             return e;
         }
-        // A press one cell around the screen or on it, left or right, never on " F10 = Quit ".
-        int col = static_cast<int>(rng_() % 82);
-        int row = static_cast<int>(rng_() % 27);
-        if (row == kQuitHotRow && col >= kQuitHotLeft && col <= kQuitHotRight) col -= 20;
-        col = std::clamp(col, 1, 80);
-        row = std::clamp(row, 1, 25);
+        // A press one cell around the screen or on it, left or right, on " F10 = Quit " too: a
+        // click counts where the button comes up, and that is never there.
+        int col = std::clamp(static_cast<int>(rng_() % 82), 1, 80);
+        int row = std::clamp(static_cast<int>(rng_() % 27), 1, 25);
         const uint8_t button = rng_() % 4 == 0 ? RIGHTBUTTON : LEFTBUTTON;
         e.kind = InputEvent::MousePress;
         e.col = col;
         e.row = row;
         e.buttons = button;
-        // The release: mostly where the press was, often a cell off, sometimes anywhere (on the
-        // quit hot spot too), now and then never.
+        // The release: mostly where the press was, often a cell off, sometimes anywhere, now and
+        // then never (but for a press on the quit hot spot, where a lost release would count).
         std::string where = "(" + std::to_string(col) + "," + std::to_string(row) + ")";
         const uint64_t kind = rng_() % 20;
-        if (kind == 0) {
+        if (kind == 0 && !onQuitHotSpot(col, row)) {
             ++lostReleases_;
             where += "->lost";
         } else {
@@ -204,6 +204,7 @@ class SoakConsole : public HeadlessConsole {
                 up.col = static_cast<int>(rng_() % 80) + 1;
                 up.row = static_cast<int>(rng_() % 25) + 1;
             }
+            if (onQuitHotSpot(up.col, up.row)) up.col -= 20;
             if (up.col != col || up.row != row) {
                 ++slips_;
                 where += "->(" + std::to_string(up.col) + "," + std::to_string(up.row) + ")";
@@ -212,6 +213,10 @@ class SoakConsole : public HeadlessConsole {
         }
         remember(std::string(button == LEFTBUTTON ? "L" : "R") + where);
         return e;
+    }
+
+    static bool onQuitHotSpot(int col, int row) {
+        return row == kQuitHotRow && col >= kQuitHotLeft && col <= kQuitHotRight;
     }
 
     void remember(const std::string& what) {

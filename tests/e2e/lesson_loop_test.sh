@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The lesson loop in a real terminal, with clicks and help files as they come:
-# - a press on the text released on " F1 = Index " only moves the cursor (the click counts where
-#   the button went down), and a press on the title released on the text shows the contents;
+# - a click counts where the button comes up: a press on the text released on " F1 = Index "
+#   opens the index, a press on " F10 = Quit " released on the text only moves the cursor there,
+#   the slider pressed and released lower on the bar moves the text (and back up), a press on the
+#   padding released on the left border goes to the next reference, and a press on the text
+#   released on the title shows the contents;
 # - a press whose release never arrives: F10 still asks the quit question, F1 still opens the
 #   index;
 # - a help file whose second index entry (lesson 2) has no text: choosing it and F8 towards it
@@ -56,17 +59,38 @@ vt_settle
 press_at 40 10
 sleep 0.15
 release_at 12 22
-expect_title Welcome "a press on the text released on F1 = Index"
-vt_cursor_at 40 10 || vt_fail "the cursor is not where the button went down"
+expect_title Index "a press on the text released on F1 = Index"
+vt_keys Esc
+expect_title Welcome "Esc from the index"
+press_at 65 2
+sleep 0.15
+release_at 40 10
+expect_title Welcome "a press on F10 = Quit released on the text"
+vt_cursor_at 40 10 || vt_fail "the cursor is not where the button came up"
+first="$(vt_text 9 3 60)"
+[ "$(vt_text 72 4 1)" = " " ] || vt_fail "the slider is not at the top of the bar"
+press_at 72 4
+sleep 0.15
+release_at 72 14
+vt_settle
+[ "$(vt_text 9 3 60)" != "$first" ] || vt_fail "dragging the slider down did not move the text"
+[ "$(vt_text 72 14 1)" = " " ] || vt_fail "the slider did not follow the drag"
+expect_title Welcome "the slider dragged down"
+press_at 72 14
+sleep 0.15
+release_at 72 4
+vt_settle
+[ "$(vt_text 9 3 60)" = "$first" ] || vt_fail "dragging the slider back up did not show the top"
+vt_cursor_at 40 10 || vt_fail "dragging the slider moved the cursor off its cell"
 press_at 8 15
 sleep 0.15
 release_at 7 15
 expect_title Welcome "a press on the padding released on the left border"
-vt_cursor_at 40 10 || vt_fail "a press on the padding moved the cursor"
-press_at 30 2
+vt_cursor_at 40 10 && vt_fail "a release on the left border did not go to the next reference"
+press_at 40 10
 sleep 0.15
-release_at 40 10
-expect_title Contents "a press on the title released on the text"
+release_at 30 2
+expect_title Contents "a press on the text released on the title"
 echo "ok slips"
 
 # --- A release that never comes ----------------------------------------------------------------
