@@ -93,8 +93,8 @@ class PickList : public CommandWindow, public PickState {
     virtual bool mayChoose(uint16_t item);
     // Evaluates the last click where the button came up (the pointer's place, as the mouse
     // left it after the release) and gives that place, absolute. Whatever the click does is
-    // measured from there alone, so that a press dragged along the scroll bar moves the text
-    // and the window and its owner never judge one click at two places.
+    // measured from there alone, so that a slider dragged along its bar takes effect where it
+    // is let go, and the window and its owner never judge one click at two places.
     void evaluateClickPos(int& x, int& y);
 
     void pkSetPickAttr(PkItemType itype, bool selected, uint8_t color, uint8_t mono);
