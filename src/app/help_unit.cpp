@@ -126,6 +126,31 @@ struct Lessons {
     }
 };
 
+// Shows a topic the user asked for, when it can be shown. One that cannot (no text, a damaged
+// record, an unreadable name, an index without items) only rings the bell: the user stays where
+// they were, in the topic whose place the window put back on its history when its loop ended,
+// or in the index.
+void goToTopic(uint16_t topic) {
+    const uint16_t code = helpWindow.topicLoadError(topic);
+    if (code == 0) {
+        helpWindow.setTopic(topic);
+        return;
+    }
+    helpWindow.refuseWithBell(code);
+    if (!helpWindow.helpModeActive()) helpWindow.setTopic(0);
+}
+
+// Names a topic for an error notice; what the file holds is shown only where it is plain text.
+std::string topicForNotice(uint16_t topic) {
+    std::string name;
+    helpWindow.hwGetTopicName(topic, name);
+    std::string shown;
+    for (const char c : name) shown += c >= 0x20 && c < 0x7F ? c : '?';
+    std::string s = "Topic " + longToStr(topic);
+    if (!shown.empty()) s += " (" + shown + ")";
+    return s;
+}
+
 // Whether the question ended the run: true when the user confirmed.
 bool quitSequence() {
     helpWindow.erase();
@@ -138,15 +163,15 @@ bool quitSequence() {
 
 void previousLesson(const Lessons& l) {
     const uint16_t t = helpWindow.currentTopic();
-    if (t >= l.first + 1 && t <= l.last) helpWindow.setTopic(t - 1);
-    if (l.isOutsideEntry(t) || t == l.first) helpWindow.setTopic(l.last);
+    if (t >= l.first + 1 && t <= l.last) goToTopic(t - 1);
+    if (l.isOutsideEntry(t) || t == l.first) goToTopic(l.last);
     if (helpWindow.currentTopic() == 0) helpWindow.setTopic(0);
 }
 
 void nextLesson(const Lessons& l) {
     const uint16_t t = helpWindow.currentTopic();
-    if (t >= l.first && t + 1 <= l.last) helpWindow.setTopic(t + 1);
-    if (l.isOutsideEntry(t) || t == l.last) helpWindow.setTopic(l.first);
+    if (t >= l.first && t + 1 <= l.last) goToTopic(t + 1);
+    if (l.isOutsideEntry(t) || t == l.last) goToTopic(l.first);
     if (helpWindow.currentTopic() == 0) helpWindow.setTopic(0);
 }
 
@@ -158,9 +183,10 @@ void keepTopicAndPress(uint16_t key) {
     stuffKey(key);
 }
 
-// Whether the click ended the run.
+// Whether the click ended the run. The click is taken as the window judged it, where the button
+// came up: judged again where it went down, a press on the text released on a hot spot would
+// reach here as a click on nothing.
 bool clickSequence(const Lessons& l) {
-    helpWindow.evaluatePos(mouseKeyWordX, mouseKeyWordY);
     FramePosType framePos = FROUTSIDEFRAME;
     uint8_t hotCode = HSNONE;
     helpWindow.posResults(framePos, hotCode);
@@ -168,7 +194,7 @@ bool clickSequence(const Lessons& l) {
         case HSREGION0:
             break;
         case HSREGION1:
-            helpWindow.setTopic(0);
+            goToTopic(0);
             break;
         case HSREGION2:
             return quitSequence();
@@ -179,13 +205,16 @@ bool clickSequence(const Lessons& l) {
             keepTopicAndPress(PAGEDOWN);
             break;
         case HSREGION5:
-            helpWindow.setTopic(l.f9);
+            goToTopic(l.f9);
             break;
         case HSREGION6:
             keepTopicAndPress(TAB);
             break;
         default:
-            helpWindow.setTopic(helpWindow.getLastChoice());
+            // No hot spot of the tutorial: a click the window let through (a reference to a
+            // topic that could not be shown ends its loop this way). An index item is chosen
+            // by the index itself, never here; its number is no topic.
+            if (!helpWindow.helpModeActive()) helpWindow.setTopic(0);
             break;
     }
     return false;
@@ -197,6 +226,15 @@ void showHelp(uint16_t firstLesson, uint16_t lastLesson, uint16_t startTopic, ui
               uint16_t extraTopic2, uint16_t f9Topic) {
     const Lessons l{firstLesson, lastLesson, startTopic, extraTopic1, extraTopic2, f9Topic};
     if (mouseInstalled) showMouse();
+    // Without its first topic the tutorial cannot begin; that is an error, not a quiet end. A
+    // file that failed the integrity check keeps that notice, which says more.
+    if (const uint16_t code = helpWindow.topicLoadError(startTopic); code != 0) {
+        if (fatalErrorString.empty())
+            fatalErrorString =
+                topicForNotice(startTopic) + " cannot be shown.  Error " + longToStr(code);
+        if (mouseInstalled) hideMouse();
+        return;
+    }
     helpWindow.setTopic(startTopic);
     bool done = false;
     while (!done) {
@@ -208,7 +246,7 @@ void showHelp(uint16_t firstLesson, uint16_t lastLesson, uint16_t startTopic, ui
             case CCSELECT:
                 // A reference to a topic without text also ends with this command; only a choice
                 // made in the index names a topic to show.
-                if (!helpWindow.helpModeActive()) helpWindow.setTopic(helpWindow.getTopicChoice());
+                if (!helpWindow.helpModeActive()) goToTopic(helpWindow.getTopicChoice());
                 break;
             case CCQUIT:
                 if (quitSequence()) return;
@@ -222,7 +260,7 @@ void showHelp(uint16_t firstLesson, uint16_t lastLesson, uint16_t startTopic, ui
                 helpWindow.draw();
                 break;
             case CCUSER1:
-                helpWindow.setTopic(f9Topic);
+                goToTopic(f9Topic);
                 break;
             case CCUSER2:
                 previousLesson(l);

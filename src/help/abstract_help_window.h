@@ -75,6 +75,13 @@ class AbstractHelpWindow : public PickList, public HelpFileReader {
     uint16_t currentTopic() const { return hwCurTopic; }
     StaticQueue<ShStackRec>* topicStackPtr() { return &hwStack; }
     uint16_t getTopicChoice() const { return hwPckTopic; }
+    // Whether setTopic(topic) would be shown by the next process(): 0, or the error code that
+    // showing it would fail with (its text or name cannot be read; for 0, the index has no
+    // items or its names cannot be read). Nothing on the screen or in the history changes.
+    uint16_t topicLoadError(uint16_t topic);
+    // Tells the user that a request cannot be met, through the error procedure (the bell by
+    // default); nothing stays pending that would stop the window's loops.
+    void refuseWithBell(uint16_t code);
 
     // --- frames, headers, modes -------------------------------------------------------------
     void addTopicHeader(uint8_t padSize, uint8_t maxLen, HeaderPosType posn);
@@ -101,6 +108,8 @@ class AbstractHelpWindow : public PickList, public HelpFileReader {
     void hwPickHelpTopic();
     // Runs the index from help mode; true when the help display loop must end.
     bool hwHelpIndex();
+    // An index entry whose topic cannot be shown is not taken: the bell, and the index stays.
+    bool mayChoose(uint16_t item) override;
 
     // --- what a help window defines ---------------------------------------------------------
     void draw() override;

@@ -30,6 +30,13 @@ void AbstractHelpWindow::hwPickHelpTopic() {
     if ((hwFlags & HWSTATICNAMEBUFFER) == 0) hwFreeTopicNames();
 }
 
+bool AbstractHelpWindow::mayChoose(uint16_t item) {
+    const uint16_t code = topicLoadError(pickTopic(item));
+    if (code == 0) return true;
+    refuseWithBell(code);
+    return false;
+}
+
 bool AbstractHelpWindow::hwHelpIndex() {
     hwPushCurTopic();
     setTopic(0);

@@ -19,6 +19,26 @@ void AbstractHelpWindow::setTopic(uint16_t topic) {
     hwPushNewTopic(topic);
 }
 
+uint16_t AbstractHelpWindow::topicLoadError(uint16_t topic) {
+    if (topic > highestTopic()) return EPNONFATAL + ECNOHELPFORTOPIC;
+    if (topic == 0) {
+        if (pickTopics() == 0) return EPWARNING + ECNOPICKITEMS;
+        const bool loaded = hwOfsp.has_value() && hwNamp.has_value() && hwTopp.has_value();
+        const uint16_t code = hwLoadTopicNames();
+        if (!loaded && (hwFlags & HWSTATICNAMEBUFFER) == 0) hwFreeTopicNames();
+        return code != 0 ? EPNONFATAL + code : 0;
+    }
+    if (const uint16_t code = loadTopicAside(topic); code != 0) return code;
+    if (hwTopicHdr == 255) return 0;
+    std::string name;
+    return hwGetTopicName(topic, name);
+}
+
+void AbstractHelpWindow::refuseWithBell(uint16_t code) {
+    gotError(code, "");
+    wRes = 0;  // told: a pending code would stop the next draw of the index or the text
+}
+
 void ScrollingHelpWindow::hwPushNewTopic(uint16_t topic) {
     ShStackRec r;
     r.sTopic = topic;
@@ -131,10 +151,12 @@ void ScrollingHelpWindow::hwShowTopTopic() {
     bool endedByCommand = false;
     for (;;) {
         if (hwCurTopic != hwPrvTopic) {
-            if (const uint16_t code = hwLoadTopic(); code != 0) {
-                // The buffer may be damaged: the old topic is loaded afresh when next shown.
+            bool oldTextKept = false;
+            if (const uint16_t code = hwLoadTopicKeepingOld(oldTextKept); code != 0) {
+                // Back to the old topic. Its text is still whole, so it shows even when the file
+                // can no longer give it; a buffer loaded in place is read afresh when next shown.
                 hwCurTopic = hwPrvTopic;
-                hwPrvTopic = 0;
+                if (!oldTextKept) hwPrvTopic = 0;
                 gotError(code, "");
                 break;
             }

@@ -281,4 +281,36 @@ uint16_t HelpFileReader::hwLoadTopic() {
     return 0;
 }
 
+bool HelpFileReader::loadBeside(uint16_t topic, bool keep, uint16_t& code) {
+    code = EPNONFATAL + ECNOHELPFORTOPIC;
+    if (!hwBufp) return true;
+    std::vector<uint8_t> aside;
+    if (!getMemCheck(aside, hwBufp->size())) return false;
+    const uint16_t shownTopic = hwCurTopic;
+    const size_t shownEnd = textEnd_;
+    const size_t shownWritten = lastWritten_;
+    hwBufp->swap(aside);
+    hwCurTopic = topic;
+    code = hwLoadTopic();
+    if (code != 0 || !keep) {
+        hwCurTopic = shownTopic;
+        hwBufp->swap(aside);
+        textEnd_ = shownEnd;
+        lastWritten_ = shownWritten;
+    }
+    freeMemCheck(aside);  // the old text, or the one only looked at
+    return true;
+}
+
+uint16_t HelpFileReader::loadTopicAside(uint16_t topic) {
+    uint16_t code = 0;
+    return loadBeside(topic, false, code) ? code : 0;
+}
+
+uint16_t HelpFileReader::hwLoadTopicKeepingOld(bool& oldTextKept) {
+    uint16_t code = 0;
+    oldTextKept = loadBeside(hwCurTopic, true, code);
+    return oldTextKept ? code : hwLoadTopic();
+}
+
 }  // namespace vellor

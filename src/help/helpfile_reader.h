@@ -66,6 +66,14 @@ class HelpFileReader {
     virtual uint16_t findNextTopic(uint16_t start, bool wrap, const void* data, HwMatchFunc match);
     virtual uint16_t findTopic(const std::string& name, HwMatchFunc match);
     uint16_t hwLoadTopic();
+    // Loads a topic into a buffer of its own and drops it: 0 when hwLoadTopic would succeed for
+    // it, else its code. The topic buffer and what was loaded last stay as they are. Without
+    // memory for the second buffer it cannot tell and answers 0.
+    uint16_t loadTopicAside(uint16_t topic);
+    // hwLoadTopic through a buffer of its own that becomes the topic buffer only when the whole
+    // text loaded: on failure the text loaded before stays whole (oldTextKept). Without memory
+    // for the second buffer it loads in place, as hwLoadTopic does.
+    uint16_t hwLoadTopicKeepingOld(bool& oldTextKept);
     // Decompresses within the topic buffer; false (nothing written beyond the failing byte) when
     // the stream would leave the buffer or overtake compressed bytes not yet read.
     bool hwDecompress(uint16_t length, size_t source, size_t destination);
@@ -103,6 +111,9 @@ class HelpFileReader {
 
   private:
     static constexpr size_t kFileRecordSize = 128;  // what the open file costs from the budget
+    // Loads a topic beside the topic buffer; keeps the new text only when asked and whole.
+    // False when there is no memory for it (nothing was tried).
+    bool loadBeside(uint16_t topic, bool keep, uint16_t& code);
     void reportError(uint16_t code);
     bool textIsWhole(size_t written);
 

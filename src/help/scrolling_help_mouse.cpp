@@ -9,15 +9,14 @@ namespace vellor {
 
 bool ScrollingHelpWindow::shEvaluateMouseCmd() {
     bool result = false;
-    evaluateMousePos();
+    int x = 0, y = 0;
+    evaluateClickPos(x, y);
     FramePosType framePos = FROUTSIDEFRAME;
     uint8_t hotCode = HSNONE;
     const int32_t value = posResults(framePos, hotCode);
     switch (hotCode) {
         case HSNONE:
             if (framePos == FRINSIDEACTIVE) {
-                const int x = mouseXLo + mouseKeyWordX;
-                const int y = mouseYLo + mouseKeyWordY;
                 const uint16_t t = shFindXrefTopic(x - wXL, y - wYL);
                 if (t == NOXREF || x != wCursorX || y != wCursorY) {
                     shPositionCursor(x, y);

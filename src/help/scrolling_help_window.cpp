@@ -148,7 +148,9 @@ bool ScrollingHelpWindow::shEvaluateCmd() {
             if (hwStack.elements() > 0) hwPopCurTopic();
             return false;
         case CCINDEX:
-            return (hwFlags & HWPICKINDEX) != 0 ? hwHelpIndex() : false;
+            if ((hwFlags & HWPICKINDEX) != 0) return hwHelpIndex();
+            refuseWithBell(EPWARNING + ECNOPICKITEMS);  // a file without an index
+            return false;
         case CCNESTED:
             return hwUserNested != nullptr && hwUserNested(*this);
         case CCHELP:

@@ -88,6 +88,14 @@ class PickList : public CommandWindow, public PickState {
 
     bool isProtected(uint16_t item) override;
     uint16_t getLastChoice() const { return pkChoice; }
+    // Whether choosing the item may end processing; a refusal keeps the list running with the
+    // highlight where it is (the owner has told the user why).
+    virtual bool mayChoose(uint16_t item);
+    // Evaluates the last click where the button came up (the pointer's place, as the mouse
+    // left it after the release) and gives that place, absolute. Whatever the click does is
+    // measured from there alone, so that a slider dragged along its bar takes effect where it
+    // is let go, and the window and its owner never judge one click at two places.
+    void evaluateClickPos(int& x, int& y);
 
     void pkSetPickAttr(PkItemType itype, bool selected, uint8_t color, uint8_t mono);
     // The layout, done when processing starts and on repaints while not processing.

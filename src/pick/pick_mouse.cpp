@@ -7,14 +7,20 @@
 
 namespace vellor {
 
-bool PickList::pkProcessMouseCommand(uint16_t& cmd, bool toggle) {
+void PickList::evaluateClickPos(int& x, int& y) {
+    uint8_t col = 0, row = 0, buttons = 0;
+    mouseWhereXYAbs(col, row, buttons);
+    x = col;
+    y = row;
     evaluateMousePos();
+}
+
+bool PickList::pkProcessMouseCommand(uint16_t& cmd, bool toggle) {
+    int x = 0, y = 0;
+    evaluateClickPos(x, y);
     FramePosType framePos = FROUTSIDEFRAME;
     uint8_t hotCode = HSNONE;
     const int32_t value = posResults(framePos, hotCode);
-    // Where the button went down, absolute.
-    const int x = mouseXLo + mouseKeyWordX;
-    const int y = mouseYLo + mouseKeyWordY;
 
     switch (hotCode) {
         case HSNONE: {

@@ -44,7 +44,12 @@ void PickList::processSelf() {
                     getNextCommand();
                 }
                 exitLoop = pkCommand != nullptr && pkCommand(cwCmd, *this);
-                if (!exitLoop) pkCheckProtected(done, seen1, seen2, cwCmd);
+                if (exitLoop && cwCmd == CCSELECT && !mayChoose(pkChoice)) {
+                    exitLoop = false;
+                    done = true;
+                } else if (!exitLoop) {
+                    pkCheckProtected(done, seen1, seen2, cwCmd);
+                }
                 // A fatal error stays pending and ends the loop as well (no processor, ...).
             } while (!exitLoop && cwCmd != CCERROR &&
                      !(cwError != 0 && classifyError(cwError) == ETFATAL));
@@ -58,6 +63,10 @@ void PickList::processSelf() {
         }
     }
     pkSecFlags &= ~PKPICKACTIVE;
+}
+
+bool PickList::mayChoose(uint16_t) {
+    return true;
 }
 
 void PickList::pkResetSearchStr() {

@@ -192,10 +192,31 @@ uint16_t mouseKeyWord() {
     if (waitForButtonRelease) {
         // Until every button is up, keep the combination with the most buttons seen.
         uint8_t now = press.buttons;
-        ButtonEvent e;
-        while (now != 0 && nextButtonEvent(e)) {
-            now = e.buttons;
-            if (std::popcount(now) > std::popcount(best)) best = now;
+        while (now != 0) {
+            if (!pending.empty()) {
+                const ButtonEvent e = pending.front();
+                pending.pop_front();
+                now = e.buttons;
+                if (std::popcount(now) > std::popcount(best)) best = now;
+                // The click is judged where the pointer is when the button comes up, even
+                // when later events have already moved it on.
+                if (now == 0) {
+                    pointerCol = e.col;
+                    pointerRow = e.row;
+                }
+                continue;
+            }
+            if (keyPressed() || !console()) {
+                // A terminal can lose a release (a button let go outside its window); a key
+                // shows the user has moved on. The buttons count as released where they went
+                // down, and the key stays for whoever reads next.
+                held = 0;
+                pointerCol = press.col;
+                pointerRow = press.row;
+                break;
+            }
+            // Looking for a key may have brought the release in.
+            if (pending.empty()) pumpEvents(-1);
         }
     }
     mouseKeyWordX = static_cast<uint8_t>(press.col - mouseXLo);

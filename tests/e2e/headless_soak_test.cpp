@@ -1,10 +1,14 @@
 // A long run of the whole tutorial with the shipped lessons on the headless backend: random keys
 // from the whole PC key table and random clicks anywhere, also while the sprite glides or a
-// window opens. Whenever the program waits for the user, the state must hold together: in help
-// mode the cursor stands in the text area, the history keeps at most 19 places, the window stack
-// holds distinct windows with the current one on top and no output left redirected. At the end
-// the quit question must stand over exactly the screen from before the window was first drawn,
-// and the run ends with status 0.
+// window opens. Clicks slip as users' clicks do: the button may come up on a neighbouring cell or
+// far away (a click counts where it comes up, so a press on a slider drags it), and now and then
+// its release is lost (the click then counts where it went down). The run is made twice: on the
+// shipped file, and on a copy in which lessons, the jump topic and index entries have no text.
+// Whenever the program waits for the user, the state must hold together: in help mode the cursor
+// stands in the text area, the history keeps at most 19 places, the window stack holds distinct
+// windows with the current one on top and no output left redirected. At the end the quit question
+// must stand over exactly the screen from before the window was first drawn, and the run ends with
+// status 0.
 //
 //   SOAK_EVENTS  number of keys and clicks (default 200000)
 //   SOAK_SEED    seed of the random choices (default 1212); a failure names the seed and step
@@ -17,7 +21,9 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <set>
@@ -25,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "../integration/dead_topics.h"
 #include "app/help_unit.h"
 #include "app/practice_window.h"
 #include "app/program.h"
@@ -121,6 +128,8 @@ class SoakConsole : public HeadlessConsole {
     uint64_t steps_ = 0;
     uint64_t typedAhead_ = 0;
     uint64_t cursorChecks_ = 0;
+    uint64_t slips_ = 0;
+    uint64_t lostReleases_ = 0;
     std::set<uint16_t> topics_;
 
   private:
@@ -170,24 +179,46 @@ class SoakConsole : public HeadlessConsole {
             remember(hex(e.key));
             return e;
         }
-        // A click one cell around the screen or on it, left or right, never on " F10 = Quit ".
-        int col = static_cast<int>(rng_() % 82);
-        int row = static_cast<int>(rng_() % 27);
-        if (row == kQuitHotRow && col >= kQuitHotLeft && col <= kQuitHotRight) col -= 20;
-        col = std::clamp(col, 1, 80);
-        row = std::clamp(row, 1, 25);
+        // A press one cell around the screen or on it, left or right, on " F10 = Quit " too: a
+        // click counts where the button comes up, and that is never there.
+        int col = std::clamp(static_cast<int>(rng_() % 82), 1, 80);
+        int row = std::clamp(static_cast<int>(rng_() % 27), 1, 25);
         const uint8_t button = rng_() % 4 == 0 ? RIGHTBUTTON : LEFTBUTTON;
         e.kind = InputEvent::MousePress;
         e.col = col;
         e.row = row;
         e.buttons = button;
-        InputEvent up = e;
-        up.kind = InputEvent::MouseRelease;
-        up.buttons = 0;
-        pending_.push_back(up);
-        remember(std::string(button == LEFTBUTTON ? "L" : "R") + "(" + std::to_string(col) + "," +
-                 std::to_string(row) + ")");
+        // The release: mostly where the press was, often a cell off, sometimes anywhere, now and
+        // then never (but for a press on the quit hot spot, where a lost release would count).
+        std::string where = "(" + std::to_string(col) + "," + std::to_string(row) + ")";
+        const uint64_t kind = rng_() % 20;
+        if (kind == 0 && !onQuitHotSpot(col, row)) {
+            ++lostReleases_;
+            where += "->lost";
+        } else {
+            InputEvent up = e;
+            up.kind = InputEvent::MouseRelease;
+            up.buttons = 0;
+            if (kind <= 6) {
+                up.col = std::clamp(col + static_cast<int>(rng_() % 3) - 1, 1, 80);
+                up.row = std::clamp(row + static_cast<int>(rng_() % 3) - 1, 1, 25);
+            } else if (kind <= 9) {
+                up.col = static_cast<int>(rng_() % 80) + 1;
+                up.row = static_cast<int>(rng_() % 25) + 1;
+            }
+            if (onQuitHotSpot(up.col, up.row)) up.col -= 20;
+            if (up.col != col || up.row != row) {
+                ++slips_;
+                where += "->(" + std::to_string(up.col) + "," + std::to_string(up.row) + ")";
+            }
+            pending_.push_back(up);
+        }
+        remember(std::string(button == LEFTBUTTON ? "L" : "R") + where);
         return e;
+    }
+
+    static bool onQuitHotSpot(int col, int row) {
+        return row == kQuitHotRow && col >= kQuitHotLeft && col <= kQuitHotRight;
     }
 
     void remember(const std::string& what) {
@@ -271,7 +302,8 @@ void resetEverything() {
     initCommandTables();
 }
 
-TEST(HeadlessSoak, RandomKeysAndClicksKeepTheTutorialWhole) {
+// Runs the soak over a help file given as bytes; the test's assertions follow.
+void soak(const std::vector<uint8_t>& helpFile) {
     const uint64_t seed = envNumber("SOAK_SEED", 1212);
     const uint64_t events = envNumber("SOAK_EVENTS", 200000);
     SCOPED_TRACE("replay with SOAK_SEED=" + std::to_string(seed) +
@@ -282,7 +314,12 @@ TEST(HeadlessSoak, RandomKeysAndClicksKeepTheTutorialWhole) {
         std::filesystem::path(::testing::TempDir()) / ("vellor_soak_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(VELLOR_OVL_FILE, dir / "VELLOR.OVL");
+    {
+        std::ofstream out(dir / "VELLOR.OVL", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(helpFile.data()),
+                  static_cast<std::streamsize>(helpFile.size()));
+        ASSERT_TRUE(out.good());
+    }
     std::filesystem::current_path(dir);
 
     resetEverything();
@@ -304,7 +341,8 @@ TEST(HeadlessSoak, RandomKeysAndClicksKeepTheTutorialWhole) {
               << con.typedAhead_ << " typed ahead while something moved), " << con.presentations()
               << " screens presented, " << con.topics_.size()
               << " topics visited, the text cursor checked " << con.cursorChecks_ << " times, "
-              << con.bells() << " bells\n";
+              << con.bells() << " bells; " << con.slips_ << " clicks slipped, " << con.lostReleases_
+              << " releases lost\n";
     ASSERT_TRUE(con.failure_.empty()) << con.failure_;
     ASSERT_TRUE(stopped.empty()) << stopped << " (after " << con.steps_ << " events)";
     EXPECT_EQ(status, 0);
@@ -344,6 +382,26 @@ TEST(HeadlessSoak, RandomKeysAndClicksKeepTheTutorialWhole) {
                               << first << "\nbefore the window:\n"
                               << rows(con.beforeWindow_) << "under the quit question:\n"
                               << rows(con.atQuestion_);
+}
+
+std::vector<uint8_t> shippedFile() {
+    std::ifstream in(VELLOR_OVL_FILE, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(HeadlessSoak, RandomKeysAndClicksKeepTheTutorialWhole) {
+    const std::vector<uint8_t> bytes = shippedFile();
+    ASSERT_FALSE(bytes.empty());
+    soak(bytes);
+}
+
+TEST(HeadlessSoak, TopicsWithoutTextNeverEndTheTutorial) {
+    // Without text: two lessons (F7, F8), the jump topic (F9, the title), the first extra topic,
+    // and index entries, some of them reached by references too. The start topic stays whole.
+    std::vector<uint8_t> bytes = shippedFile();
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_EQ(testing::killTopics(bytes, {9, 12, 17, 31, 40, 100, 113, 201, 222}), "");
+    soak(bytes);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The help file going wrong, before and while the program runs: missing, empty or garbage at
-# start gives the window-failed notice; truncated while running gives the bell and then ends
-# the lessons with the closing notice when the next lesson cannot be loaded, or keeps the old
-# topic when a topic chosen in the index cannot be; deleted while running changes nothing (the
+# start gives the window-failed notice; truncated while running gives the bell and keeps the
+# topic on the screen when the next lesson or a reference cannot be loaded, and keeps the index
+# when a topic chosen there cannot be; deleted while running changes nothing (the
 # file stays open); overwritten in place with garbage never crashes; a file of only its header
 # is found damaged before the lessons start. A run that met a fatal error ends with status 1,
 # every other with 0, and the terminal is always restored.
@@ -56,22 +56,30 @@ quit_normally() {
 }
 
 # Truncated while a topic is shown: the next topic cannot be loaded; the bell rings and the
-# lessons end with the ordinary closing notice (the window reported an error).
+# topic stays as it was (its text is not read again), until the user quits.
 start_with_copy
+vt_dump > "$VT_WORK/welcome"
 truncate -s 2000 "$CWD/VELLOR.OVL"
 vt_keys F8
 expect_bells 1 "F8 after truncation"
-expect_closing "F8 after truncation"
+vt_settle
+vt_dump > "$VT_WORK/now"
+vt_expect_same_dump "$VT_WORK/welcome" "$VT_WORK/now" "the topic after F8 on a truncated file"
+quit_normally "F8 after truncation"
 
 # Truncated, then a cross-reference followed inside the topic: the same, never a crash.
 start_with_copy
 truncate -s 2000 "$CWD/VELLOR.OVL"
 vt_keys Tab Enter
 expect_bells 1 "a cross-reference after truncation"
-expect_closing "a cross-reference after truncation"
+vt_settle
+vt_running || vt_fail "ended after a cross-reference on a truncated file"
+[[ "$(vt_text 7 2 66)" == *" Welcome "* ]] || vt_fail "the topic changed after a lost reference"
+quit_normally "a cross-reference after truncation"
 
 # Cut in half while running: the lessons (early in the file) still show; a topic chosen in the
-# index from the lost half rings the bell and the old topic stays, the lessons going on.
+# index from the lost half rings the bell and the index stays; Esc brings the old topic back,
+# the lessons going on.
 start_with_copy
 vt_dump > "$VT_WORK/welcome"
 size=$(stat -c %s "$CWD/VELLOR.OVL")
@@ -80,6 +88,9 @@ vt_keys F1
 vt_wait_text "═ Index ═"
 vt_keys End Enter
 expect_bells 1 "a lost topic chosen in the index"
+vt_settle
+[[ "$(vt_text 7 2 66)" == *"═ Index ═"* ]] || vt_fail "the index closed after a lost topic"
+vt_keys Esc
 vt_wait_text " Welcome "
 vt_settle
 vt_dump > "$VT_WORK/now"

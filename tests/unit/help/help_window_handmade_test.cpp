@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -32,6 +33,11 @@ class HelpWindowHandmade : public HelpWindowTest {
     void SetUp() override {
         HelpWindowTest::SetUp();
         tutorialKeys();
+        // The index names topic 2, which has a name but no text.
+        writeHand({1, 2, 9});
+        ASSERT_TRUE(build(path_));
+    }
+    void writeHand(const std::vector<uint16_t>& index) {
         std::vector<std::string> lines = {
             "See " + xref(2, "Void") + " now.",
             "plain line",
@@ -48,15 +54,13 @@ class HelpWindowHandmade : public HelpWindowTest {
         f.add("Void", {});
         for (int t = 3; t <= 8; ++t) f.add("", {});
         f.add("Nine", escapedStream(std::string("Target nine.", 12) + '\0'));
-        f.pick = {1, 9};
+        f.pick = index;
         const std::vector<uint8_t> bytes = f.bytes(static_cast<uint16_t>(2 * text.size() + 16));
         // One file per process: ctest runs the tests of this fixture side by side.
         path_ = ::testing::TempDir() + "helpwindow_handmade_" + std::to_string(::getpid()) + ".hlp";
         std::ofstream out(path_, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        ASSERT_TRUE(build(path_));
     }
     void TearDown() override {
         HelpWindowTest::TearDown();
@@ -112,6 +116,98 @@ TEST_F(HelpWindowHandmade, ReferenceBegunAboveTheTopRowIsDrawnAndFollowed) {
     run({kEsc, kF10});
     EXPECT_EQ(w.currentTopic(), 1);
     EXPECT_EQ(textRow(1).substr(0, 9), "reference");
+}
+
+TEST_F(HelpWindowHandmade, TopicLoadErrorAsksWithoutTouchingWhatIsShown) {
+    w.setTopic(1);
+    run({kDown, kF10});
+    const std::vector<uint8_t> buffer = *w.hwBufp;
+    const size_t end = w.textEnd();
+    const std::vector<CellWord> screen(videoSegment, videoSegment + 80 * 25);
+    const size_t places = w.hwStack.elements();
+    const struct {
+        uint16_t topic, code;
+    } cases[] = {
+        {2, EPNONFATAL + ECNOHELPFORTOPIC},   // a name, no text
+        {5, EPNONFATAL + ECNOHELPFORTOPIC},   // neither
+        {10, EPNONFATAL + ECNOHELPFORTOPIC},  // above the highest topic
+        {9, 0},
+        {1, 0},
+        {0, 0},  // the index
+    };
+    for (const auto& c : cases) EXPECT_EQ(w.topicLoadError(c.topic), c.code) << c.topic;
+    EXPECT_EQ(*w.hwBufp, buffer);
+    EXPECT_EQ(w.textEnd(), end);
+    EXPECT_EQ(std::vector<CellWord>(videoSegment, videoSegment + 80 * 25), screen);
+    EXPECT_EQ(w.hwStack.elements(), places);
+    EXPECT_FALSE(w.hwOfsp.has_value());  // the names it loaded to look are gone again
+    EXPECT_TRUE(reportedCodes().empty());
+    // The text is the one shown before, and the place too.
+    run({kF10});
+    EXPECT_EQ(w.currentTopic(), 1);
+    EXPECT_EQ(cursorRow(), 2);
+    EXPECT_EQ(textRow(1).substr(0, 13), "See Void now.");
+}
+
+TEST_F(HelpWindowHandmade, AnIndexEntryWithoutTextIsRefusedAndTheIndexStays) {
+    w.setTopic(1);
+    // F1, the entry "Void", Enter: refused; the entry "Nine", Enter: shown.
+    run({kF1, kDown, kEnter, kDown, kEnter, kF10});
+    EXPECT_EQ(reportedCodes(), std::vector<uint16_t>{EPNONFATAL + ECNOHELPFORTOPIC});
+    EXPECT_EQ(w.currentTopic(), 9);
+    EXPECT_EQ(textRow(1).substr(0, 12), "Target nine.");
+    // Esc from there goes back to where the index was opened.
+    run({kEsc, kF10});
+    EXPECT_EQ(w.currentTopic(), 1);
+    // A refusal leaves nothing pending: the index opens again at once.
+    reportedCodes().clear();
+    run({kF1, kHome, kDown, kEnter, kEsc, kF1, kEsc, kF10});
+    EXPECT_EQ(reportedCodes(), std::vector<uint16_t>{EPNONFATAL + ECNOHELPFORTOPIC});
+    EXPECT_EQ(w.currentTopic(), 1);
+    EXPECT_TRUE(w.helpModeActive());
+}
+
+TEST_F(HelpWindowHandmade, WithoutAnIndexF1RingsTheBellAndTheTopicStays) {
+    w.done();
+    writeHand({});
+    ASSERT_TRUE(build(path_));
+    EXPECT_EQ(w.hwFlags & HWPICKINDEX, 0);
+    EXPECT_EQ(w.topicLoadError(0), EPWARNING + ECNOPICKITEMS);
+    w.setTopic(1);
+    run({kDown, kF1, kF10});
+    EXPECT_EQ(reportedCodes(), std::vector<uint16_t>{EPWARNING + ECNOPICKITEMS});
+    EXPECT_EQ(w.currentTopic(), 1);
+    EXPECT_TRUE(w.helpModeActive());
+    EXPECT_EQ(cursorRow(), 2);
+}
+
+TEST_F(HelpWindowHandmade, AReferenceAfterTheFileLostItsTextsKeepsTheShownTopic) {
+    w.setTopic(1);
+    run({kDown, kF10});
+    // The file loses everything from the first text on while the topic is shown.
+    std::ifstream in(path_, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const HelpHeader h = HelpHeader::fromBytes(
+        std::span<const uint8_t, HELPHEADERSIZE>(bytes.data(), HELPHEADERSIZE));
+    const size_t rec = helpSectionInfo(h, HWFILEINDEX).offset;
+    const HelpIndexRec first = HelpIndexRec::fromBytes(
+        std::span<const uint8_t, HELPINDEXRECSIZE>(bytes.data() + rec, HELPINDEXRECSIZE));
+    ASSERT_GT(first.start, 0);
+    std::filesystem::resize_file(path_, static_cast<uintmax_t>(first.start));
+    EXPECT_NE(w.topicLoadError(1), 0);
+    // The reference on line 3 leads to topic 9, which cannot be read now: the bell, and the
+    // topic on the screen stays, at its place, although its own text could not be read again.
+    run({kDown, kTab, kEnter});
+    EXPECT_EQ(reportedCodes().size(), 1u);
+    EXPECT_EQ(w.currentTopic(), 1);
+    run({kF10});
+    EXPECT_EQ(w.currentTopic(), 1);
+    EXPECT_EQ(textRow(1).substr(0, 13), "See Void now.");
+    EXPECT_EQ(reportedCodes().size(), 1u);
+    // Esc has nowhere older to go; the topic stays.
+    run({kEsc, kF10});
+    EXPECT_EQ(w.currentTopic(), 1);
 }
 
 }  // namespace

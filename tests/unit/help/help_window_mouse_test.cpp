@@ -165,5 +165,71 @@ TEST_F(HelpWindowMouse, ClickOutsideEndsTheLoopOnlyWhenAllEventsAreWanted) {
     EXPECT_EQ(cursorTextCol(), 2);
 }
 
+TEST_F(HelpWindowMouse, AClickCountsWhereTheButtonCameUp) {
+    // Down on the text, up on the program's hot region: the owner gets the click, judged where
+    // it ended; the cursor stays.
+    w.setTopic(1);
+    console_.pushPress(20, 5, LEFTBUTTON);
+    console_.pushRelease(55, kY2 + 1, 0);
+    runScript();
+    EXPECT_EQ(w.getLastCommand(), CCMOUSESEL);
+    FramePosType pos = FROUTSIDEFRAME;
+    uint8_t code = HSNONE;
+    w.posResults(pos, code);
+    EXPECT_EQ(code, HSREGION0 + 3);
+    EXPECT_EQ(w.wCursorX, kX1 + 1);
+    EXPECT_EQ(w.wCursorY, kY1);
+    // Down on the hot region, up on the text: the cursor moves to the release, the loop goes on.
+    console_.pushPress(55, kY2 + 1, LEFTBUTTON);
+    console_.pushRelease(20, 6, 0);
+    run({kF10});
+    EXPECT_EQ(w.getLastCommand(), CCQUIT);
+    EXPECT_EQ(w.wCursorX, 20);
+    EXPECT_EQ(w.wCursorY, 6);
+    // Down outside the window, up on the down arrow: one line scrolled.
+    const uint16_t top = w.shFirst.textOfs;
+    console_.pushPress(2, 24, LEFTBUTTON);
+    console_.pushRelease(kBarCol, kY2, 0);
+    run({kF10});
+    EXPECT_GT(w.shFirst.textOfs, top);
+    EXPECT_EQ(w.getLastCommand(), CCQUIT);
+    // Down on the down arrow, up outside the window: nothing.
+    const uint16_t scrolled = w.shFirst.textOfs;
+    console_.pushPress(kBarCol, kY2, LEFTBUTTON);
+    console_.pushRelease(2, 24, 0);
+    run({kF10});
+    EXPECT_EQ(w.shFirst.textOfs, scrolled);
+    EXPECT_EQ(w.getLastCommand(), CCQUIT);
+}
+
+TEST_F(HelpWindowMouse, TheSliderIsDraggedAlongTheBar) {
+    // Pressed on the slider and let go further down the bar: the text moves as a click there
+    // moves it; dragged back to the top of the bar, the text is at its top again.
+    w.setTopic(1);
+    run({kF10});
+    ASSERT_NE(bar(), nullptr);
+    const int slider = bar()->sbCurPos;
+    ASSERT_EQ(slider, bar()->sbMinPos + 1);
+    const int low = bar()->sbMaxPos - 1;
+    console_.pushPress(kBarCol, slider, LEFTBUTTON);
+    console_.pushRelease(kBarCol, low, 0);
+    run({kF10});
+    const uint16_t dragged = w.shFirst.textOfs;
+    EXPECT_GT(dragged, 0);
+    EXPECT_GE(w.shLast.textOfs, bar()->userValue(static_cast<uint8_t>(low)));
+    EXPECT_GT(bar()->sbCurPos, slider);
+    // The same as a clean click on the release cell.
+    w.erase();
+    w.setTopic(1);
+    run({kF10});
+    clicks({{kBarCol, low}});
+    EXPECT_EQ(w.shFirst.textOfs, dragged);
+    // And back up.
+    console_.pushPress(kBarCol, bar()->sbCurPos, LEFTBUTTON);
+    console_.pushRelease(kBarCol, slider, 0);
+    run({kF10});
+    EXPECT_EQ(w.shFirst.textOfs, 0);
+}
+
 }  // namespace
 }  // namespace vellor

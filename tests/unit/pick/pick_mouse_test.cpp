@@ -213,3 +213,119 @@ TEST_F(PickMouseTest, ToggleClicksFlipTheSelectionOfTheCurrentItem) {
 
 }  // namespace
 }  // namespace vellor::testing
+
+namespace vellor::testing {
+namespace {
+
+// A press on one cell released on another: the list judges the click where the button came up
+// (the item, the arrow, the place outside), whatever lay under the press.
+TEST_F(PickMouseTest, AClickCountsWhereTheButtonCameUp) {
+    struct Slip {
+        const char* name;
+        int pressCol, pressRow, releaseCol, releaseRow;
+        uint16_t choice;  // current item afterwards (the list starts on item 1)
+    };
+    const Slip slips[] = {
+        {"item to the down arrow", colOf(2), rowOf(3), kRight, kY2, 2},
+        {"item to the right arrow", colOf(2), rowOf(3), kX2, kBottom, 6},
+        {"item to outside", colOf(2), rowOf(3), 1, 1, 1},
+        {"item to another item", colOf(2), rowOf(3), colOf(3), rowOf(5), 15},
+        {"down arrow to an item", kRight, kY2, colOf(3), rowOf(5), 15},
+        {"outside to an item", 1, 1, colOf(3), rowOf(5), 15},
+        {"right arrow to an item", kX2, kBottom, colOf(1), rowOf(2), 2},
+        {"the current item to another item", colOf(1), rowOf(1), colOf(2), rowOf(3), 8},
+        // Sliders dragged along their bars: as a click where they are let go.
+        {"column slider to the end of its bar", 12, kBottom, 39, kBottom, 21},
+        {"row slider to the end of its bar", kRight, 7, kRight, 9, 5},
+        {"item to the column bar", colOf(2), rowOf(3), 25, kBottom, 11},
+    };
+    for (const Slip& s : slips) {
+        SCOPED_TRACE(s.name);
+        pick_.done();
+        steps().clear();
+        ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+        addBars();
+        console_.pushPress(s.pressCol, s.pressRow, LEFTBUTTON);
+        console_.pushRelease(s.releaseCol, s.releaseRow, 0);
+        console_.pushKey(KEY_ESC);
+        pick_.process();
+        ASSERT_EQ(steps().size(), 2u);
+        EXPECT_EQ(steps()[1].choice, s.choice);
+        EXPECT_EQ(pick_.getLastCommand(), CCQUIT);
+    }
+    // Let go on the current item, from anywhere: it is chosen.
+    pick_.done();
+    steps().clear();
+    ASSERT_TRUE(build(25, DEFPICKOPTIONS));
+    console_.pushPress(colOf(2), rowOf(3), LEFTBUTTON);
+    console_.pushRelease(colOf(1), rowOf(1), 0);
+    pick_.process();
+    EXPECT_EQ(pick_.getLastCommand(), CCSELECT);
+    EXPECT_EQ(pick_.getLastChoice(), 1);
+    // With all mouse events the owner gets exactly the clicks let go outside, and finds the
+    // pointer where the click was judged.
+    for (const bool outside : {false, true}) {
+        pick_.done();
+        steps().clear();
+        ASSERT_TRUE(build(25, DEFPICKOPTIONS, WBORDERED | WALLMOUSEEVENTS));
+        if (outside) {
+            console_.pushPress(colOf(2), rowOf(3), LEFTBUTTON);
+            console_.pushRelease(1, 1, 0);
+        } else {
+            console_.pushPress(1, 1, LEFTBUTTON);
+            console_.pushRelease(colOf(2), rowOf(3), 0);
+            console_.pushKey(KEY_ESC);
+        }
+        pick_.process();
+        EXPECT_EQ(pick_.getLastCommand(), outside ? CCMOUSESEL : CCQUIT);
+        EXPECT_EQ(pick_.getLastChoice(), outside ? 1 : 8);
+        if (outside) {
+            uint8_t x = 0, y = 0, buttons = 9;
+            mouseWhereXYAbs(x, y, buttons);
+            EXPECT_EQ(x, 1);
+            EXPECT_EQ(y, 1);
+            EXPECT_EQ(buttons, 0);
+        }
+    }
+}
+
+// A list whose owner refuses some items.
+class RefusingPick : public PickList {
+  public:
+    bool mayChoose(uint16_t item) override {
+        asked.push_back(item);
+        return item != 7;
+    }
+    std::vector<uint16_t> asked;
+};
+
+TEST_F(PickMouseTest, ARefusedChoiceKeepsTheListRunning) {
+    items().names = numberedNames(25);
+    RefusingPick p;
+    ASSERT_TRUE(p.initDeluxe(kX1, kY1, kX2, kY2, pickColors(), WBORDERED | WCLEAR, 10, 25,
+                             tableItemString, pickSnaking, singleChoice, DEFPICKOPTIONS));
+    p.pkMove = recordStep;
+    // Item 7 (row 2, column 2) by a click, chosen by a click and by Enter: refused both times,
+    // the highlight stays; then item 8 by the Down key and Enter.
+    console_.pushClick(colOf(2), rowOf(2), LEFTBUTTON);
+    console_.pushClick(colOf(2), rowOf(2), LEFTBUTTON);
+    console_.pushKey(KEY_ENTER);
+    console_.pushKey(KEY_DOWN);
+    console_.pushKey(KEY_ENTER);
+    p.process();
+    EXPECT_EQ(p.getLastCommand(), CCSELECT);
+    EXPECT_EQ(p.getLastChoice(), 8);
+    EXPECT_EQ(p.asked, (std::vector<uint16_t>{7, 7, 8}));
+    ASSERT_EQ(steps().size(), 5u);
+    for (size_t i = 1; i <= 3; ++i) expectAt(steps()[i], 7, 1, 2, 2);
+    expectAt(steps()[4], 8, 1, 3, 2);
+    // Quitting is never refused.
+    console_.pushKey(KEY_ESC);
+    p.process();
+    EXPECT_EQ(p.getLastCommand(), CCQUIT);
+    EXPECT_EQ(p.asked.size(), 3u);
+    p.done();
+}
+
+}  // namespace
+}  // namespace vellor::testing

@@ -127,6 +127,79 @@ TEST_F(MouseTest, ReadKeyOrButtonTakesWhicheverComesFirst) {
     EXPECT_FALSE(keyOrButtonPressed());
 }
 
+TEST_F(MouseTest, AKeyEndsTheWaitForAReleaseThatNeverCame) {
+    // Pressed at (40,12), then only keys: the click counts as released where it went down, and
+    // the keys follow in their order.
+    con.pushPress(40, 12, LEFTBUTTON);
+    con.pushKey(0x4400);
+    con.pushKey(0x3B00);
+    EXPECT_EQ(readKeyOrButton(), MOUSELFT);
+    EXPECT_EQ(mouseKeyWordX, 40);
+    EXPECT_EQ(mouseKeyWordY, 12);
+    uint8_t x = 0, y = 0, b = 9;
+    mouseWhereXYAbs(x, y, b);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 12);
+    EXPECT_EQ(b, 0);
+    EXPECT_FALSE(mousePressed());
+    EXPECT_EQ(readKeyOrButton(), 0x4400);
+    EXPECT_EQ(readKeyOrButton(), 0x3B00);
+    EXPECT_EQ(con.pendingEvents(), 0u);
+}
+
+TEST_F(MouseTest, AReleaseThatComesLateIsNoClickOfItsOwn) {
+    con.pushPress(40, 12, LEFTBUTTON);
+    con.pushKey(0x4400);
+    con.pushRelease(60, 2, 0);
+    con.pushClick(5, 6, RIGHTBUTTON);
+    EXPECT_EQ(readKeyOrButton(), MOUSELFT);
+    EXPECT_EQ(readKeyOrButton(), 0x4400);
+    EXPECT_EQ(readKeyOrButton(), MOUSERT);
+    EXPECT_EQ(mouseKeyWordX, 5);
+    EXPECT_EQ(mouseKeyWordY, 6);
+}
+
+TEST_F(MouseTest, WhileButtonsAreHeldOnlyAKeyOrTheLastReleaseEndsTheWait) {
+    // Left, then both, then left let go, then a key: both buttons were seen together.
+    con.pushPress(3, 4, LEFTBUTTON);
+    con.pushPress(3, 4, LEFTBUTTON | RIGHTBUTTON);
+    con.pushRelease(3, 4, RIGHTBUTTON);
+    con.pushKey(0x011B);
+    EXPECT_EQ(mouseKeyWord(), MOUSEBOTH);
+    EXPECT_TRUE(keyPressed());
+    EXPECT_EQ(readKeyOrButton(), 0x011B);
+    // The same with the release arriving: the key is not touched.
+    con.pushPress(3, 4, LEFTBUTTON);
+    con.pushRelease(3, 4, 0);
+    con.pushKey(0x011B);
+    EXPECT_EQ(mouseKeyWord(), MOUSELFT);
+    EXPECT_EQ(con.pendingEvents(), 1u);
+}
+
+TEST_F(MouseTest, ThePointerStandsWhereTheClickWasLetGoWhileLaterClicksWait) {
+    // Two slipping clicks arrive before the first is read (keys were looked for meanwhile):
+    // each leaves the pointer where its own button came up, the place its click is judged.
+    con.pushPress(40, 12, LEFTBUTTON);
+    con.pushRelease(60, 2, 0);
+    con.pushPress(5, 6, LEFTBUTTON);
+    con.pushRelease(7, 8, 0);
+    while (con.pendingEvents() > 0) EXPECT_FALSE(keyPressed());
+    uint8_t x = 0, y = 0, b = 9;
+    mouseWhereXYAbs(x, y, b);
+    ASSERT_EQ(x, 7);  // the latest event seen
+    EXPECT_EQ(mouseKeyWord(), MOUSELFT);
+    EXPECT_EQ(mouseKeyWordX, 40);
+    mouseWhereXYAbs(x, y, b);
+    EXPECT_EQ(x, 60);
+    EXPECT_EQ(y, 2);
+    EXPECT_EQ(mouseKeyWord(), MOUSELFT);
+    EXPECT_EQ(mouseKeyWordX, 5);
+    mouseWhereXYAbs(x, y, b);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 8);
+    EXPECT_EQ(b, 0);
+}
+
 TEST_F(MouseTest, ShowAndHideKeepTheVisibilityFlag) {
     showMouse();
     EXPECT_TRUE(mouseCursorOn);
