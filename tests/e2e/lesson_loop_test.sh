@@ -10,7 +10,7 @@
 # - a help file whose second index entry (lesson 2) has no text: choosing it and F8 towards it
 #   ring the bell and change nothing, and the run ends through the quit question with status 0;
 # - a help file whose start topic has no text: an error notice naming the topic and the code,
-#   on the screen and on standard error.
+#   on the screen and on standard error, and a non-zero exit status.
 # usage: lesson_loop_test.sh VELLOR CELLGRID DEAD_TOPICS_TOOL HELP_FILE
 set -euo pipefail
 VELLOR="$1"
@@ -147,5 +147,6 @@ vt_wait_exit
 vt_expect_restored
 [ "$(cat "$VT_WORK/stderr")" = "$notice" ] ||
     vt_fail "standard error holds '$(cat "$VT_WORK/stderr")'"
+[ "$(cat "$VT_WORK/rc")" != 0 ] || vt_fail "a start topic without text ended with status 0"
 echo "ok start topic without text (exit status $(cat "$VT_WORK/rc"))"
 echo "PASS"
