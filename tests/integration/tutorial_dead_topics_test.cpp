@@ -12,8 +12,8 @@ namespace {
 
 // The index lists 30, 9, 10, 11, 23, 31, 32, 40. Without text: the contents 9 (F9 and the
 // title), lesson 2 (F8 from lesson 1), lesson 14 (F7 from the start topic and from lesson 1),
-// and 40 (a reference of the start topic). Topic 32 keeps its record but it points past the end
-// of the file. The start topic 30, lesson 1, and 31 stay whole.
+// and 40 (a reference of the start topic). Topic 32's text is cut short and has no end mark. The
+// start topic 30, lesson 1, and 31 stay whole.
 const std::vector<uint16_t> kDead = {9, 11, 23, 40};
 constexpr uint16_t kDamaged = 32;
 
@@ -63,17 +63,19 @@ class TutorialDeadTopics : public TutorialTest {
         damage(bytes, kDamaged);
         writeHelpFile(bytes);
     }
-    // A record that points beyond the end of the file.
+    // A text cut short: its record stays inside the file, so the file as a whole passes the
+    // start-up check, but the text loses its end mark and cannot be shown.
     static void damage(std::vector<uint8_t>& bytes, uint16_t topic) {
         ASSERT_GE(bytes.size(), HELPHEADERSIZE);
         const HelpHeader h = HelpHeader::fromBytes(
             std::span<const uint8_t, HELPHEADERSIZE>(bytes.data(), HELPHEADERSIZE));
         const size_t at = helpSectionInfo(h, HWFILEINDEX).offset + HELPINDEXRECSIZE * (topic - 1);
         ASSERT_LE(at + HELPINDEXRECSIZE, bytes.size());
-        HelpIndexRec rec;
-        rec.start = static_cast<int32_t>(bytes.size() + 1000);
-        rec.compLen = 20;
-        rec.toBytes(std::span<uint8_t, HELPINDEXRECSIZE>(bytes.data() + at, HELPINDEXRECSIZE));
+        const std::span<uint8_t, HELPINDEXRECSIZE> recBytes(bytes.data() + at, HELPINDEXRECSIZE);
+        HelpIndexRec rec = HelpIndexRec::fromBytes(recBytes);
+        ASSERT_GT(rec.compLen, 2u);
+        rec.compLen = 2;
+        rec.toBytes(recBytes);
     }
 
     Shown shown() const {
