@@ -126,3 +126,33 @@ TEST(Robustness, EchoIntoAFileUntilTheDiskIsFull) {
 
 }  // namespace
 }  // namespace vellor::dos::testing
+
+namespace vellor::dos::testing {
+namespace {
+
+// Typing out a program shows its bytes as signs up to the first ^Z and may ring the bell; the
+// machine goes on as before.
+TEST(Robustness, TypingProgramFiles) {
+    Session s(80, 25);
+    bool rang = false;
+    for (const auto& f : s.m.drive('C')->find({"DOS"})->children) {
+        s.m.typeLine("TYPE \\DOS\\" + f->name);
+        rang = rang || s.m.bell();
+        ASSERT_TRUE(s.m.atPrompt()) << f->name;
+    }
+    s.m.typeLine("TYPE COMMAND.COM");
+    stillWorks(s);
+    (void)rang;  // whether a given file holds a bell byte is chance; only no breakage matters
+}
+
+TEST(Robustness, SlashIsNoPathSeparator) {
+    Session s;
+    s.m.typeLine("MD WORK");
+    EXPECT_EQ(s.run("TYPE /WORK"), lines({"Required parameter missing"}));
+    ResolvedPath p;
+    EXPECT_EQ(s.m.resolveQuietly("\\WORK/LETTERS", p), PathError::InvalidPath);
+    EXPECT_EQ(s.m.resolveQuietly("/WORK", p), PathError::InvalidPath);
+}
+
+}  // namespace
+}  // namespace vellor::dos::testing
