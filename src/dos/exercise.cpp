@@ -226,6 +226,11 @@ bool parseGoal(const std::string& kindWord, std::string rest, Goal& g, std::stri
 
 bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
                    std::vector<ExerciseProblem>& problems) {
+    return parseExercise(lines, out, problems, 80, 25);
+}
+
+bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
+                   std::vector<ExerciseProblem>& problems, int columns, int rows) {
     out = Exercise();
     size_t before = problems.size();
     auto problem = [&](int line, std::string message) {
@@ -362,7 +367,7 @@ bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
     // once the model solution has run (a batch file it writes).
     if (problems.size() != before) return false;
 
-    Practice run(out, 80, 25);
+    Practice run(out, columns, rows);
     if (!run.startProblem().empty()) {
         problem(run.startProblemLine(), run.startProblem());
         return false;
