@@ -15,7 +15,6 @@ bool isExerciseText(const std::vector<std::string>& lines) {
 namespace {
 
 constexpr size_t kMaxTaskColumns = 60;
-constexpr size_t kMaxDirectoryPath = 64;
 
 std::string trim(std::string_view text) {
     size_t a = text.find_first_not_of(" \t\r");
@@ -315,8 +314,10 @@ bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
             }
             std::vector<std::string> dirParts = parts;
             if (!e.directory) dirParts.pop_back();
-            if (pathText(drive, dirParts).size() > kMaxDirectoryPath) {
-                problem(lineNo, "the directory path is longer than DOS allows (64 characters)");
+            if (pathText(drive, dirParts).size() - 2 > kMaxDirectoryPath) {
+                problem(
+                    lineNo,
+                    "the directory path is longer than DOS allows (64 characters after the drive)");
                 continue;
             }
             e.path = pathText(drive, parts);

@@ -161,7 +161,7 @@ TEST(DirectoryDepth, TwoHundredLevelsStopAtTheLimit) {
         }
         ++made;
     }
-    EXPECT_EQ(made, 31);  // "C:" and 31 times "\D" make 64 characters; one more is too many
+    EXPECT_EQ(made, 32);  // 32 times "\D" make 64 characters after the drive; one more is too many
     std::vector<std::string> out = s.run("CD " + path);
     EXPECT_EQ(out, lines({"Invalid directory"}));
     std::string deep = "C:";
