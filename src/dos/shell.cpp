@@ -268,7 +268,9 @@ Routine Machine::dispatch(std::string raw) {
     if (info != nullptr && !info->external) {
         callNext_ = callNext_ && name == "CALL";
         Args a = parseArgs(name, tail);
-        if (a.has("?") && name != "ECHO") {
+        // ECHO prints any text, slashes included; only "ECHO /?" alone asks for its usage.
+        bool usage = name == "ECHO" ? trim(tail) == "/?" : a.has("?");
+        if (usage) {
             outLine(info->usage);
             co_return;
         }
