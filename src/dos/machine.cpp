@@ -1,6 +1,8 @@
 #include "dos/machine.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "dos/commands.h"
 
@@ -25,11 +27,18 @@ constexpr ProgramFile kDosFiles[] = {
 // Bytes standing in for a program: the same every run, and like machine code not text, so that
 // TYPE shows strange signs until it meets a byte it takes for the end of the file.
 std::string programBytes(size_t size, uint32_t seed) {
-    std::string out(size, '\0');
-    uint32_t x = seed;
-    for (char& c : out) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>(x >> 24);
+    // Made once per program and copied after: every exercise and every reset builds a disk.
+    static std::mutex lock;
+    static std::map<std::pair<size_t, uint32_t>, std::string> made;
+    std::lock_guard<std::mutex> guard(lock);
+    std::string& out = made[{size, seed}];
+    if (out.size() != size) {
+        out.assign(size, '\0');
+        uint32_t x = seed;
+        for (char& c : out) {
+            x = x * 1103515245u + 12345u;
+            c = static_cast<char>(x >> 24);
+        }
     }
     return out;
 }
