@@ -103,6 +103,16 @@ std::string expandBatchLine(const std::string& line, const std::vector<std::stri
     return out;
 }
 
+// Internal commands whose words are names only; a switch given to them is refused.
+bool takesNoSwitches(const std::string& name) {
+    static const char* const kNames[] = {"CD",   "CHDIR", "MD",     "MKDIR", "RD",  "RMDIR",
+                                         "TYPE", "REN",   "RENAME", "VOL",   "VER", "CLS"};
+    for (const char* n : kNames) {
+        if (name == n) return true;
+    }
+    return false;
+}
+
 bool isBatch(const Node& n) {
     return extensionOf(n.name) == "BAT";
 }
@@ -272,6 +282,10 @@ Routine Machine::dispatch(std::string raw) {
         bool usage = name == "ECHO" ? trim(tail) == "/?" : a.has("?");
         if (usage) {
             outLine(info->usage);
+            co_return;
+        }
+        if (!a.switches.empty() && takesNoSwitches(name)) {
+            outLine("Invalid switch - /" + a.switches.front());
             co_return;
         }
         co_await info->run(*this, a);

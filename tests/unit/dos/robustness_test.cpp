@@ -148,7 +148,7 @@ TEST(Robustness, TypingProgramFiles) {
 TEST(Robustness, SlashIsNoPathSeparator) {
     Session s;
     s.m.typeLine("MD WORK");
-    EXPECT_EQ(s.run("TYPE /WORK"), lines({"Required parameter missing"}));
+    EXPECT_EQ(s.run("TYPE /WORK"), lines({"Invalid switch - /WORK"}));
     ResolvedPath p;
     EXPECT_EQ(s.m.resolveQuietly("\\WORK/LETTERS", p), PathError::InvalidPath);
     EXPECT_EQ(s.m.resolveQuietly("/WORK", p), PathError::InvalidPath);
