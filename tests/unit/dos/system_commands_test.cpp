@@ -277,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "FORMAT C:",
                     lines({"", "WARNING, ALL DATA ON NON-REMOVABLE DISK", "DRIVE C: WILL BE LOST!",
                            "Proceed with Format (Y/N)?"})},
+        CommandCase{"FormatHardDiskAgreed",
+                    true,
+                    {"FORMAT C:", "Y", ""},
+                    "CD",
+                    lines({"C:\\"}),
+                    [](Session& s) {
+                        EXPECT_TRUE(s.m.drive('C')->root().children.empty());
+                        EXPECT_EQ(s.run("DIR /B"), lines({"File not found"}));
+                        EXPECT_EQ(s.run("FORMAT A:"), lines({"Bad command or file name"}));
+                    }},
         CommandCase{
             "FormatHardDiskRefused", false, {"FORMAT C:"}, "N", {}, present({"C:\\AUTOEXEC.BAT"})}),
     caseName);
