@@ -81,6 +81,11 @@ Routine cmdIf(Machine& m, const Args& a) {
         while (!left.empty() && (left.back() == ' ' || left.back() == '\t')) left.pop_back();
         rest = rest.substr(eq + 2);
         std::string right = takeWord(rest);
+        // "IF ==yes": an empty %1 leaves nothing to compare, which DOS calls a syntax error.
+        if (left.empty() || right.empty()) {
+            m.outLine(MSG_SYNTAX);
+            co_return;
+        }
         condition = left == right;
     }
     if (trimLeft(rest).empty()) {

@@ -3,13 +3,6 @@
 
 namespace vellor::dos {
 
-namespace {
-
-// DOS keeps a current directory of at most 64 characters, "C:\" included.
-constexpr size_t kMaxPath = 64;
-
-}  // namespace
-
 Routine cmdCd(Machine& m, const Args& a) {
     if (a.params.size() > 1) {
         m.outLine(MSG_TOO_MANY_PARAMS);
@@ -55,7 +48,7 @@ Routine cmdMd(Machine& m, const Args& a) {
     Drive* d = m.drive(p.drive);
     Node* parent = nullptr;
     if (p.valid && !p.parts.empty() && !hasWildcards(p.parts.back()) &&
-        pathText(p.drive, p.parts).size() <= kMaxPath) {
+        pathText(p.drive, p.parts).size() - 2 <= kMaxDirectoryPath) {
         std::vector<std::string> parentParts(p.parts.begin(), p.parts.end() - 1);
         parent = d->find(parentParts);
     }

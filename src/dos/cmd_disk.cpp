@@ -110,6 +110,7 @@ Routine cmdFormat(Machine& m, const Args& a) {
         m.outLine("Format complete.");
         // Every format gives a new serial number, derived from the old one so runs repeat.
         d->erase();
+        m.setCurrentDir(d->letter(), {});  // its directories are gone
         d->setSerial(d->serial() * 69069u + 0x00010001u);
         if (a.has("S")) {
             Node* sys = d->create(d->root(), "COMMAND.COM", false, m.date(), m.time());
@@ -205,6 +206,7 @@ Routine cmdDiskcopy(Machine& m, const Args& a) {
         if (!go) co_return;
         d.setPresent(true);
         d.copyFrom(source);
+        m.setCurrentDir('A', {});
         d.setSerial(d.serial() * 69069u + 0x00010001u);
         m.outLine();
         m.outLine("Volume Serial Number is " + serialText(d.serial()));

@@ -15,7 +15,6 @@ bool isExerciseText(const std::vector<std::string>& lines) {
 namespace {
 
 constexpr size_t kMaxTaskColumns = 60;
-constexpr size_t kMaxDirectoryPath = 64;
 
 std::string trim(std::string_view text) {
     size_t a = text.find_first_not_of(" \t\r");
@@ -226,6 +225,11 @@ bool parseGoal(const std::string& kindWord, std::string rest, Goal& g, std::stri
 
 bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
                    std::vector<ExerciseProblem>& problems) {
+    return parseExercise(lines, out, problems, 80, 25);
+}
+
+bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
+                   std::vector<ExerciseProblem>& problems, int columns, int rows) {
     out = Exercise();
     size_t before = problems.size();
     auto problem = [&](int line, std::string message) {
@@ -310,8 +314,10 @@ bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
             }
             std::vector<std::string> dirParts = parts;
             if (!e.directory) dirParts.pop_back();
-            if (pathText(drive, dirParts).size() > kMaxDirectoryPath) {
-                problem(lineNo, "the directory path is longer than DOS allows (64 characters)");
+            if (pathText(drive, dirParts).size() - 2 > kMaxDirectoryPath) {
+                problem(
+                    lineNo,
+                    "the directory path is longer than DOS allows (64 characters after the drive)");
                 continue;
             }
             e.path = pathText(drive, parts);
@@ -362,7 +368,7 @@ bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
     // once the model solution has run (a batch file it writes).
     if (problems.size() != before) return false;
 
-    Practice run(out, 80, 25);
+    Practice run(out, columns, rows);
     if (!run.startProblem().empty()) {
         problem(run.startProblemLine(), run.startProblem());
         return false;

@@ -81,5 +81,10 @@ bool isExerciseText(const std::vector<std::string>& lines);
 // order.
 bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
                    std::vector<ExerciseProblem>& problems);
+// The same, running the model solution on a screen of the given size: commands that page
+// (DIR /P, MORE) wait at other places on a smaller screen, so a solution that answers them
+// should be checked at the size the learner sees. The three-argument form uses 80 by 25.
+bool parseExercise(const std::vector<std::string>& lines, Exercise& out,
+                   std::vector<ExerciseProblem>& problems, int columns, int rows);
 
 }  // namespace vellor::dos

@@ -1,6 +1,8 @@
 #include "dos/machine.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "dos/commands.h"
 
@@ -21,6 +23,25 @@ constexpr ProgramFile kDosFiles[] = {
     {"FIND.EXE", 6770}, {"FORMAT.COM", 32911}, {"HELP.EXE", 11473},   {"LABEL.EXE", 9390},
     {"MORE.COM", 2618}, {"SORT.EXE", 6938},    {"TREE.COM", 6901},    {"XCOPY.EXE", 15820},
 };
+
+// Bytes standing in for a program: the same every run, and like machine code not text, so that
+// TYPE shows strange signs until it meets a byte it takes for the end of the file.
+std::string programBytes(size_t size, uint32_t seed) {
+    // Made once per program and copied after: every exercise and every reset builds a disk.
+    static std::mutex lock;
+    static std::map<std::pair<size_t, uint32_t>, std::string> made;
+    std::lock_guard<std::mutex> guard(lock);
+    std::string& out = made[{size, seed}];
+    if (out.size() != size) {
+        out.assign(size, '\0');
+        uint32_t x = seed;
+        for (char& c : out) {
+            x = x * 1103515245u + 12345u;
+            c = static_cast<char>(x >> 24);
+        }
+    }
+    return out;
+}
 
 std::string crlf(std::initializer_list<const char*> lines) {
     std::string out;
@@ -50,11 +71,11 @@ void Machine::installStandardDisk() {
     uint16_t oldDate = packDate(1991, 4, 9);
     uint16_t oldTime = packTime(5, 0, 0);
     Node* command = c.create(c.root(), "COMMAND.COM", false, oldDate, oldTime);
-    c.setData(*command, std::string(47845, '\0'));
+    c.setData(*command, programBytes(47845, 1));
     Node* dosDir = c.create(c.root(), "DOS", true, date_, packTime(9, 0, 0));
     for (const auto& f : kDosFiles) {
         Node* file = c.create(*dosDir, f.name, false, oldDate, oldTime);
-        c.setData(*file, std::string(f.size, '\0'));
+        c.setData(*file, programBytes(f.size, static_cast<uint32_t>(f.size)));
     }
     Node* config = c.create(c.root(), "CONFIG.SYS", false, date_, packTime(9, 2, 0));
     c.setData(*config, crlf({"FILES=30", "BUFFERS=20", "DEVICE=C:\\DOS\\ANSI.SYS"}));
@@ -229,6 +250,7 @@ void Machine::out(std::string_view text) {
         if (c == '\n') {
             screen_.newLine();
         } else {
+            if (c == '\a') bell_ = true;  // a program file typed out may beep
             screen_.put(static_cast<uint8_t>(c));
         }
     }

@@ -45,6 +45,7 @@ class Machine {
     void key(uint16_t pcKeyWord);
     // Types text and Enter; "^Z" stands for Ctrl-Z. For tests and model solutions.
     void typeLine(std::string_view text);
+    // The last key was refused, or what it ran wrote the bell character.
     bool bell() const { return bell_; }
     bool atPrompt() const { return waiting_ == Wait::Prompt; }
     bool waitingForKey() const { return waiting_ == Wait::Key; }

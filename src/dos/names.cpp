@@ -171,15 +171,16 @@ PathError resolveParts(std::string_view text, char currentDrive,
     const std::vector<std::string>* current = currentDirOf(drive);
     if (current == nullptr) return PathError::InvalidDrive;
     out.drive = drive;
-    if (!text.empty() && (text[0] == '\\' || text[0] == '/')) {
+    // Only the backslash separates directories: on the command line the slash starts a switch.
+    if (!text.empty() && text[0] == '\\') {
         text.remove_prefix(1);
     } else {
         out.parts = *current;
     }
-    if (!text.empty() && (text.back() == '\\' || text.back() == '/')) {
+    if (!text.empty() && text.back() == '\\') {
         out.trailingSlash = true;
         text.remove_suffix(1);
-        if (!text.empty() && (text.back() == '\\' || text.back() == '/')) {
+        if (!text.empty() && text.back() == '\\') {
             return PathError::InvalidPath;
         }
     }
@@ -189,7 +190,7 @@ PathError resolveParts(std::string_view text, char currentDrive,
     }
     size_t start = 0;
     while (start <= text.size()) {
-        size_t end = text.find_first_of("\\/", start);
+        size_t end = text.find('\\', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view part = text.substr(start, end - start);
         bool last = end == text.size();

@@ -54,6 +54,9 @@ PathError resolvePath(std::string_view text, char currentDrive,
                       const std::function<const std::vector<std::string>*(char)>& currentDirOf,
                       ResolvedPath& out);
 
+// DOS keeps a directory path of at most 64 characters after the drive ("\WORK\LETTERS").
+inline constexpr size_t kMaxDirectoryPath = 64;
+
 // "C:\WORK\LETTERS" from a drive and parts.
 std::string pathText(char drive, const std::vector<std::string>& parts);
 

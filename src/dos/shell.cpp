@@ -103,6 +103,16 @@ std::string expandBatchLine(const std::string& line, const std::vector<std::stri
     return out;
 }
 
+// Internal commands whose words are names only; a switch given to them is refused.
+bool takesNoSwitches(const std::string& name) {
+    static const char* const kNames[] = {"CD",   "CHDIR", "MD",     "MKDIR", "RD",  "RMDIR",
+                                         "TYPE", "REN",   "RENAME", "VOL",   "VER", "CLS"};
+    for (const char* n : kNames) {
+        if (name == n) return true;
+    }
+    return false;
+}
+
 bool isBatch(const Node& n) {
     return extensionOf(n.name) == "BAT";
 }
@@ -268,8 +278,14 @@ Routine Machine::dispatch(std::string raw) {
     if (info != nullptr && !info->external) {
         callNext_ = callNext_ && name == "CALL";
         Args a = parseArgs(name, tail);
-        if (a.has("?") && name != "ECHO") {
+        // ECHO prints any text, slashes included; only "ECHO /?" alone asks for its usage.
+        bool usage = name == "ECHO" ? trim(tail) == "/?" : a.has("?");
+        if (usage) {
             outLine(info->usage);
+            co_return;
+        }
+        if (!a.switches.empty() && takesNoSwitches(name)) {
+            outLine("Invalid switch - /" + a.switches.front());
             co_return;
         }
         co_await info->run(*this, a);

@@ -44,6 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
                     cwdIs('C', "C:\\WORK")},
         CommandCase{"CdToFile", true, {}, "CD AUNT.TXT", lines({"Invalid directory"})},
         CommandCase{"CdAbsolute", true, {}, "cd \\dos", {}, cwdIs('C', "C:\\DOS")},
+        CommandCase{"CdSwitch",
+                    true,
+                    {},
+                    "CD /X LETTERS",
+                    lines({"Invalid switch - /X"}),
+                    cwdIs('C', "C:\\WORK")},
+        CommandCase{"MdSwitch", true, {}, "MD NEW/S", lines({"Invalid switch - /S"})},
         CommandCase{"CdTooMany", true, {}, "CD A B", lines({"Too many parameters"})},
         CommandCase{"CdNoDrive", true, {}, "CD Q:\\", lines({"Invalid drive specification"})},
         CommandCase{"CdLongNameCutTo8",
@@ -161,7 +168,7 @@ TEST(DirectoryDepth, TwoHundredLevelsStopAtTheLimit) {
         }
         ++made;
     }
-    EXPECT_EQ(made, 31);  // "C:" and 31 times "\D" make 64 characters; one more is too many
+    EXPECT_EQ(made, 32);  // 32 times "\D" make 64 characters after the drive; one more is too many
     std::vector<std::string> out = s.run("CD " + path);
     EXPECT_EQ(out, lines({"Invalid directory"}));
     std::string deep = "C:";

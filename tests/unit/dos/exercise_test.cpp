@@ -185,3 +185,25 @@ TEST(ParseExercise, BatchFileWrittenBySolutionCountsAsCommand) {
 
 }  // namespace
 }  // namespace vellor::dos
+
+namespace vellor::dos {
+namespace {
+
+// A solution that answers DIR /P's pauses holds at the screen size it was written for.
+TEST(ParseExercise, SolutionCheckedAtTheGivenScreenSize) {
+    std::vector<std::string> lines = {"EXERCISE", "TASK List C:\\DOS a page at a time.",
+                                      "GOAL SHOWN bytes free", "SOLVE DIR \\DOS /P"};
+    Exercise ex;
+    std::vector<ExerciseProblem> problems;
+    EXPECT_TRUE(parseExercise(lines, ex, problems, 80, 25));
+    problems.clear();
+    EXPECT_FALSE(parseExercise(lines, ex, problems, 76, 16));  // waits for a key there
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].line, 2);
+    lines.push_back("SOLVE");
+    problems.clear();
+    EXPECT_TRUE(parseExercise(lines, ex, problems, 76, 16));
+}
+
+}  // namespace
+}  // namespace vellor::dos

@@ -126,3 +126,120 @@ TEST(Robustness, EchoIntoAFileUntilTheDiskIsFull) {
 
 }  // namespace
 }  // namespace vellor::dos::testing
+
+namespace vellor::dos::testing {
+namespace {
+
+// Typing out a program shows its bytes as signs up to the first ^Z and may ring the bell; the
+// machine goes on as before.
+TEST(Robustness, TypingProgramFiles) {
+    Session s(80, 25);
+    bool rang = false;
+    for (const auto& f : s.m.drive('C')->find({"DOS"})->children) {
+        s.m.typeLine("TYPE \\DOS\\" + f->name);
+        rang = rang || s.m.bell();
+        ASSERT_TRUE(s.m.atPrompt()) << f->name;
+    }
+    s.m.typeLine("TYPE COMMAND.COM");
+    stillWorks(s);
+    (void)rang;  // whether a given file holds a bell byte is chance; only no breakage matters
+}
+
+TEST(Robustness, SlashIsNoPathSeparator) {
+    Session s;
+    s.m.typeLine("MD WORK");
+    EXPECT_EQ(s.run("TYPE /WORK"), lines({"Invalid switch - /WORK"}));
+    ResolvedPath p;
+    EXPECT_EQ(s.m.resolveQuietly("\\WORK/LETTERS", p), PathError::InvalidPath);
+    EXPECT_EQ(s.m.resolveQuietly("/WORK", p), PathError::InvalidPath);
+}
+
+}  // namespace
+}  // namespace vellor::dos::testing
+
+namespace vellor::dos::testing {
+namespace {
+
+uint64_t clustersIn(const Drive& d, const Node& dir) {
+    uint64_t total = 0;
+    for (const auto& c : dir.children) {
+        EXPECT_EQ(c->parent, &dir) << c->name;
+        total += c->isDirectory() ? 1 + clustersIn(d, *c) : d.clustersFor(c->data.size());
+    }
+    return total;
+}
+
+// Thousands of random command lines from the commands, names and switches the lessons use:
+// the machine always comes back to its prompt, names stay 8.3, and the free space it reports
+// is what the files on it leave.
+TEST(Robustness, RandomCommandLinesKeepTheDiskConsistent) {
+    const char* const words[] = {
+        "DIR",     "CD",     "MD",     "RD",    "COPY",  "XCOPY",       "DEL",
+        "REN",     "TYPE",   "ATTRIB", "TREE",  "ECHO",  "SET",         "PATH",
+        "PROMPT",  "SORT",   "FIND",   "MORE",  "IF",    "FOR",         "CALL",
+        "GOTO",    "LABEL",  "VOL",    "VER",   "CLS",   "A:",          "C:",
+        "GO",      "FORMAT", "CHKDSK", "DATE",  "TIME",  "*.*",         "*.TXT",
+        "A:",      "C:\\",   "..",     "\\",    "WORK",  "WORK\\X.TXT", "X.TXT",
+        "Y.BAT",   "CON",    "NUL",    "/S",    "/E",    "/W",          "/P",
+        "/B",      "/A",     "/O",     "+R",    "-R",    "+H",          ">",
+        ">>",      "<",      "|",      "+",     "\"x\"", "%1",          "%%F",
+        "IN",      "(*.*)",  "DO",     "EXIST", "NOT",   "==",          "LONGFILENAME.TEXT",
+        "A:\\SUB", "%PATH%", "^Z"};
+    constexpr size_t kWords = sizeof(words) / sizeof(words[0]);
+    Session s(80, 25);
+    s.file("C:\\GO.BAT", "ECHO %1\r\nIF EXIST X.TXT TYPE X.TXT\r\nCALL Y\r\n");
+    s.file("C:\\Y.BAT", "DIR /B > LIST.TXT\r\nSORT < LIST.TXT\r\n");
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string line;
+        int count = 1 + static_cast<int>(next() % 5);
+        for (int w = 0; w < count; ++w) {
+            if (w > 0 && next() % 4 != 0) line += ' ';
+            line += words[next() % kWords];
+        }
+        s.m.typeLine(line);
+        // Answer whatever it asks: a key, a line, or break off.
+        for (int guard = 0; guard < 20 && !s.m.atPrompt(); ++guard) {
+            switch (next() % 4) {
+                case 0:
+                    s.m.key('N');
+                    break;
+                case 1:
+                    s.m.key(KEY_ENTER);
+                    break;
+                case 2:
+                    s.m.key(KEY_CTRL_C);
+                    break;
+                default:
+                    s.m.typeLine("Y");
+                    break;
+            }
+        }
+        ASSERT_TRUE(s.m.atPrompt()) << "stuck after: " << line;
+        for (char d : {'A', 'C'}) {
+            const Drive& drive = *s.m.drive(d);
+            ASSERT_EQ(drive.usedClusters(), clustersIn(drive, drive.root())) << line;
+            ASSERT_EQ(drive.freeBytes(),
+                      (drive.totalClusters() - drive.usedClusters()) * drive.clusterBytes());
+        }
+    }
+    for (char d : {'A', 'C'}) {
+        std::vector<const Node*> todo{&s.m.drive(d)->root()};
+        while (!todo.empty()) {
+            const Node* n = todo.back();
+            todo.pop_back();
+            for (const auto& c : n->children) {
+                EXPECT_EQ(normalizeName(c->name, false), c->name);
+                todo.push_back(c.get());
+            }
+        }
+    }
+    stillWorks(s);
+}
+
+}  // namespace
+}  // namespace vellor::dos::testing

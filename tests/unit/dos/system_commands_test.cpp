@@ -1,6 +1,7 @@
 // VER, CLS, VOL, LABEL, DATE, TIME, PATH, PROMPT, SET, ECHO, REM, PAUSE, HELP, FORMAT, CHKDSK,
 // XCOPY and ATTRIB: exact screen lines and the state afterwards.
 #include "command_table.h"
+#include "dos/commands.h"
 
 namespace vellor::dos::testing {
 namespace {
@@ -276,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "FORMAT C:",
                     lines({"", "WARNING, ALL DATA ON NON-REMOVABLE DISK", "DRIVE C: WILL BE LOST!",
                            "Proceed with Format (Y/N)?"})},
+        CommandCase{"FormatHardDiskAgreed",
+                    true,
+                    {"FORMAT C:", "Y", ""},
+                    "CD",
+                    lines({"C:\\"}),
+                    [](Session& s) {
+                        EXPECT_TRUE(s.m.drive('C')->root().children.empty());
+                        EXPECT_EQ(s.run("DIR /B"), lines({"File not found"}));
+                        EXPECT_EQ(s.run("FORMAT A:"), lines({"Bad command or file name"}));
+                    }},
         CommandCase{
             "FormatHardDiskRefused", false, {"FORMAT C:"}, "N", {}, present({"C:\\AUTOEXEC.BAT"})}),
     caseName);
@@ -504,6 +515,35 @@ TEST(XcopyAsking, AnswersChooseTheFiles) {
     EXPECT_EQ(s.m.screen().rowText(row - 4), "AUNT.TXT (Y/N)?N");
     EXPECT_EQ(s.m.screen().rowText(row - 3), "BANK.TXT (Y/N)?Y");
     EXPECT_EQ(s.m.screen().rowText(row - 2), "        1 File(s) copied");
+}
+
+}  // namespace
+}  // namespace vellor::dos::testing
+
+namespace vellor::dos::testing {
+namespace {
+
+// Every command answers "/?" with its usage, which fits the screen; HELP says the same.
+TEST(Usage, EveryCommandExplainsItself) {
+    for (const auto& c : allCommands()) {
+        Session s;
+        std::vector<std::string> out = s.run(std::string(c.name) + " /?");
+        std::vector<std::string> usage;
+        std::string text = c.usage;
+        size_t start = 0;
+        for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+            usage.push_back(text.substr(start, nl - start));
+        }
+        usage.push_back(text.substr(start));
+        EXPECT_EQ(out, usage) << c.name;
+        for (const auto& line : usage) EXPECT_LE(line.size(), 79u) << c.name << ": " << line;
+        EXPECT_EQ(s.run(std::string("HELP ") + c.name), usage) << c.name;
+    }
+}
+
+TEST(Usage, EchoPrintsSlashesAsText) {
+    Session s;
+    EXPECT_EQ(s.run("ECHO a/b /? c"), lines({"a/b /? c"}));
 }
 
 }  // namespace
