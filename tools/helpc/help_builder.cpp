@@ -5,6 +5,7 @@
 
 #include "compressor.h"
 #include "help/helpfile_format.h"
+#include "help_checker.h"
 #include "text_codec.h"
 #include "topic_encoder.h"
 
@@ -126,7 +127,9 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
     size_t biggest = 1;
     for (const auto& [number, enc] : encoded) {
         auto comp = compressText(enc.text, table);
-        const size_t need = inPlaceBufferNeeded(comp);
+        // The reader reads the compressed bytes into the buffer's end, so it holds them too: a
+        // text of characters outside the table compresses to more bytes than it decompresses to.
+        const size_t need = std::max(inPlaceBufferNeeded(comp), comp.size());
         if (need > MAXHELPBLOCK) {
             diags.error(directory.byNumber.at(number)->loc,
                         "topic " + std::to_string(number) + " is too long: it needs a buffer of " +
@@ -169,6 +172,15 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
         }
         rec.toBytes(std::span<uint8_t, HELPINDEXRECSIZE>(
             file.data() + fileIndexAt + HELPINDEXRECSIZE * (t - 1), HELPINDEXRECSIZE));
+    }
+
+    // A file the checker or the reader would refuse is never handed out as built.
+    const auto faults = checkHelpFile(file);
+    if (!faults.empty()) {
+        for (const auto& f : faults)
+            diags.error("helpc: internal error: the built file fails its own check: " + f);
+        file.clear();
+        return false;
     }
     return true;
 }
