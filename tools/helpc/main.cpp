@@ -153,10 +153,22 @@ int runCheck(const std::vector<std::string>& args) {
     return kExitOk;
 }
 
-}  // namespace
+// Output is buffered: a full disk or a closed pipe shows only when standard output is flushed
+// and closed, and a run whose output was lost has not succeeded.
+bool closeStandardOutput() {
+    std::cout.flush();
+    const bool streamOk = !std::cout.fail();
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const bool errorSeen = std::ferror(stdout) != 0;
+    const bool closed = std::fclose(stdout) == 0;
+    if (streamOk && flushed && !errorSeen && closed) return true;
+    std::cerr << "helpc: error: cannot write to standard output"
+              << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << "\n";
+    return false;
+}
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int runCommand(std::vector<std::string> args) {
     if (args.empty()) return usageError("no command given");
     const std::string command = args.front();
     args.erase(args.begin());
@@ -168,4 +180,12 @@ int main(int argc, char** argv) {
     if (command == "dump") return runDump(args);
     if (command == "check") return runCheck(args);
     return usageError("unknown command '" + command + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = runCommand(std::vector<std::string>(argv + 1, argv + argc));
+    if (!closeStandardOutput()) return status == kExitOk ? kExitInputErrors : status;
+    return status;
 }
