@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "file_input.h"
 #include "help/helpfile_format.h"
 #include "text_codec.h"
 
@@ -61,18 +60,37 @@ class SourceParser {
                          "includes nested more than " + std::to_string(kMaxIncludeDepth) + " deep");
             return;
         }
-        std::ifstream in(path, std::ios::binary);
-        if (!in || fs::is_directory(path, ec)) {
-            if (includedFrom)
-                diags_.error(*includedFrom, "cannot read included file '" + path + "'");
-            else
-                diags_.error("helpc: error: cannot read '" + path + "'");
+        if (budgetSpent_) return;  // said once already; the rest of the tree is not read
+        if (filesRead_ >= kMaxSourceFilesRead) {
+            budgetSpent_ = true;
+            diags_.error(*includedFrom, "the include tree reads more than " +
+                                            std::to_string(kMaxSourceFilesRead) +
+                                            " files (is a file included many times over?)");
             return;
         }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
+        std::string text;
+        std::string problem;
+        if (!readRegularFile(path, kMaxSourceFileBytes, text, problem)) {
+            if (includedFrom)
+                diags_.error(*includedFrom, "cannot read included file '" + path + "': " + problem);
+            else
+                diags_.error("helpc: error: cannot read '" + path + "': " + problem);
+            return;
+        }
+        ++filesRead_;
+        bytesRead_ += text.size();
+        if (bytesRead_ > kMaxSourceTreeBytes) {
+            budgetSpent_ = true;
+            const std::string what = "the sources and their includes hold more than " +
+                                     std::to_string(kMaxSourceTreeBytes) + " bytes";
+            if (includedFrom)
+                diags_.error(*includedFrom, what + " (is a file included many times over?)");
+            else
+                diags_.error("helpc: error: '" + path + "': " + what);
+            return;
+        }
         includeStack_.push_back(canonical);
-        parseText(buffer.str(), path);
+        parseText(text, path);
         includeStack_.pop_back();
     }
 
@@ -266,6 +284,9 @@ class SourceParser {
     int current_ = -1;
     bool discarding_ = false;  // after a broken #topic line
     std::vector<fs::path> includeStack_;
+    int filesRead_ = 0;
+    uint64_t bytesRead_ = 0;
+    bool budgetSpent_ = false;  // a limit of the include tree was reached and reported
 };
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "file_input.h"
 #include "help_builder.h"
 #include "help_checker.h"
 #include "help_dumper.h"
@@ -39,13 +41,16 @@ void printDiagnostics(const Diagnostics& diags) {
     for (const auto& m : diags.messages()) std::cerr << m << "\n";
 }
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Reads a help file; on failure says why on standard error.
+bool readHelpFileArg(const std::string& path, std::string& bytes) {
+    std::string problem;
+    if (readRegularFile(path, kMaxHelpFileBytes, bytes, problem)) return true;
+    std::cerr << "helpc: error: cannot read '" << path << "': " << problem << "\n";
+    return false;
+}
+
+std::span<const uint8_t> asBytes(const std::string& s) {
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
 // Writes through a temporary file and renames it, so that a failed write leaves no half file.
@@ -116,12 +121,9 @@ int runDump(const std::vector<std::string>& args) {
         }
     }
     if (input.empty()) return usageError("dump needs a help file");
-    std::vector<uint8_t> bytes;
-    if (!readWholeFile(input, bytes)) {
-        std::cerr << "helpc: error: cannot read '" << input << "'\n";
-        return kExitInputErrors;
-    }
-    DumpResult result = dumpHelpFile(bytes, input);
+    std::string bytes;
+    if (!readHelpFileArg(input, bytes)) return kExitInputErrors;
+    DumpResult result = dumpHelpFile(asBytes(bytes), input);
     for (const auto& m : result.problems) std::cerr << input << ": " << m << "\n";
     if (!result.ok) return kExitInputErrors;
     if (output.empty()) {
@@ -137,12 +139,9 @@ int runDump(const std::vector<std::string>& args) {
 int runCheck(const std::vector<std::string>& args) {
     if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-'))
         return usageError("check takes one help file");
-    std::vector<uint8_t> bytes;
-    if (!readWholeFile(args[0], bytes)) {
-        std::cerr << "helpc: error: cannot read '" << args[0] << "'\n";
-        return kExitInputErrors;
-    }
-    const auto faults = checkHelpFile(bytes);
+    std::string bytes;
+    if (!readHelpFileArg(args[0], bytes)) return kExitInputErrors;
+    const auto faults = checkHelpFile(asBytes(bytes));
     for (const auto& f : faults) std::cerr << args[0] << ": " << f << "\n";
     if (!faults.empty()) {
         std::cerr << args[0] << ": " << faults.size() << (faults.size() == 1 ? " fault" : " faults")

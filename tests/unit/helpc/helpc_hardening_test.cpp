@@ -1,12 +1,15 @@
 // Reproducers of faults found by an adversarial check of helpc's inputs: each case failed
 // before its mend.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
+#include "file_input.h"
 #include "help_checker.h"
 #include "help_image.h"
 #include "helpc_test_support.h"
@@ -80,6 +83,63 @@ TEST_F(HelpcHardeningCliTest, AFullStandardOutputIsAnError) {
             << command << "\n"
             << run.output;
     }
+}
+
+// Inputs that never end, or grow without bound, are refused with a message naming them. The
+// commands run under a time limit so that a regression fails instead of hanging.
+TEST_F(HelpcHardeningCliTest, InputsAreRegularFilesOfBoundedSize) {
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    const std::string big = path("big.ovl");
+    std::ofstream(big).close();
+    fs::resize_file(big, kMaxHelpFileBytes + 1);  // sparse: takes no room
+    const std::string bigSource = path("big.hs");
+    std::ofstream(bigSource).close();
+    fs::resize_file(bigSource, kMaxSourceFileBytes + 1);
+    const std::string includesZero = write("zero.hs", "#topic 1 A\n#include /dev/zero\n");
+    const std::string includesBig = write("inc-big.hs", "#include big.hs\n");
+    struct Case {
+        std::string args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"check /dev/zero", "cannot read '/dev/zero': it is not a regular file"},
+        {"dump /dev/zero", "cannot read '/dev/zero': it is not a regular file"},
+        {"check " + path("fifo"), "it is not a regular file"},
+        {"check " + dir_.string(), "it is a directory"},
+        {"check " + big, "it is larger than " + std::to_string(kMaxHelpFileBytes) + " bytes"},
+        {"build " + includesZero + " -o " + path("x.ovl"),
+         includesZero + ":2: error: cannot read included file '/dev/zero': it is not a regular"},
+        {"build " + path("fifo") + " -o " + path("x.ovl"), "it is not a regular file"},
+        {"build " + includesBig + " -o " + path("x.ovl"),
+         includesBig + ":1: error: cannot read included file '" + bigSource +
+             "': it is larger than " + std::to_string(kMaxSourceFileBytes) + " bytes"},
+    };
+    for (const auto& c : cases) {
+        const auto run = helpc(c.args + " 2>&1 </dev/null");
+        EXPECT_EQ(run.status, 1) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.args << "\n" << run.output;
+    }
+    EXPECT_FALSE(fs::exists(path("x.ovl")));
+}
+
+// Each of 31 files includes the next twice: 2^30 readings of the last one unless the tree is
+// bounded. The error names the include line where the bound was reached.
+TEST_F(HelpcHardeningCliTest, AnIncludeTreeThatExplodesIsStopped) {
+    for (int i = 0; i < 31; ++i) {
+        const std::string next = "f" + std::to_string(i + 1) + ".hs";
+        write("f" + std::to_string(i) + ".hs",
+              i == 30 ? std::string("#-- the last one\n")
+                      : "#include " + next + "\n#include " + next + "\n");
+    }
+    const auto run = helpc("build " + path("f0.hs") + " -o " + path("x.ovl") + " 2>&1");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(std::regex_search(
+        run.output,
+        std::regex(R"(/f\d+\.hs:\d+: error: the include tree reads more than 10000 files)")))
+        << run.output.substr(0, 2000);
+    // Said once, not once per include line that follows.
+    EXPECT_EQ(run.output.find("more than 10000 files"), run.output.rfind("more than 10000 files"));
+    EXPECT_FALSE(fs::exists(path("x.ovl")));
 }
 
 }  // namespace
