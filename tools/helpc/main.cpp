@@ -2,14 +2,13 @@
 // checks a help file for faults.
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "file_input.h"
+#include "file_output.h"
 #include "help_builder.h"
 #include "help_checker.h"
 #include "help_dumper.h"
@@ -53,24 +52,6 @@ std::span<const uint8_t> asBytes(const std::string& s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-// Writes through a temporary file and renames it, so that a failed write leaves no half file.
-bool writeWholeFile(const std::string& path, const void* data, size_t size) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out.flush()) {
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::remove(temp.c_str());
-    return !ec;
-}
-
 int runBuild(const std::vector<std::string>& args) {
     std::vector<std::string> sources;
     std::string output;
@@ -97,9 +78,17 @@ int runBuild(const std::vector<std::string>& args) {
         printDiagnostics(diags);
         return kExitInputErrors;
     }
-    if (!writeWholeFile(output, file.data(), file.size())) {
-        std::cerr << "helpc: error: cannot write '" << output << "': " << std::strerror(errno)
-                  << "\n";
+    // What lands on disk is read back and checked like `helpc check` before it replaces the
+    // output.
+    const auto verify = [](std::span<const uint8_t> written, std::string& problem) {
+        const auto faults = checkHelpFile(written);
+        if (faults.empty()) return true;
+        problem = "internal error: the file written fails its check: " + faults.front();
+        return false;
+    };
+    std::string problem;
+    if (!writeFileReplacing(output, file, verify, problem)) {
+        std::cerr << "helpc: error: " << problem << "\n";
         return kExitInputErrors;
     }
     return kExitOk;
@@ -129,9 +118,12 @@ int runDump(const std::vector<std::string>& args) {
     if (output.empty()) {
         std::cout << result.source;
         std::cout.flush();
-    } else if (!writeWholeFile(output, result.source.data(), result.source.size())) {
-        std::cerr << "helpc: error: cannot write '" << output << "'\n";
-        return kExitInputErrors;
+    } else {
+        std::string problem;
+        if (!writeFileReplacing(output, asBytes(result.source), nullptr, problem)) {
+            std::cerr << "helpc: error: " << problem << "\n";
+            return kExitInputErrors;
+        }
     }
     return kExitOk;
 }

@@ -142,5 +142,33 @@ TEST_F(HelpcHardeningCliTest, AnIncludeTreeThatExplodesIsStopped) {
     EXPECT_FALSE(fs::exists(path("x.ovl")));
 }
 
+// A link planted where a fixed temporary name would be is not followed; the output is replaced
+// whole and no temporary file is left behind, also when the write fails.
+TEST_F(HelpcHardeningCliTest, TheTemporaryFileIsCreatedExclusively) {
+    const std::string victim = write("victim.txt", "precious");
+    const std::string out = path("out.ovl");
+    fs::create_symlink(victim, out + ".tmp");
+    const std::string src = write("s.hs", "#topic 1 One\nText.\n");
+    for (const std::string& args :
+         {"build " + src + " -o " + out, "dump " + ovl_ + " -o " + path("out.hs")}) {
+        const auto run = helpc(args + " 2>&1");
+        EXPECT_EQ(run.status, 0) << args << "\n" << run.output;
+    }
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+    EXPECT_EQ(helpc("check " + out + " 2>&1").status, 0);
+    EXPECT_TRUE(fs::is_symlink(out + ".tmp"));
+    // A write that cannot succeed leaves the old output and no stray file.
+    const auto run = helpc("build " + src + " -o " + path("none/out.ovl") + " 2>&1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("cannot create a temporary file in '" + path("none")),
+              std::string::npos)
+        << run.output;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    const auto mode = fs::status(out).permissions();
+    EXPECT_NE(mode & fs::perms::owner_read, fs::perms::none);
+}
+
 }  // namespace
 }  // namespace vellor::helpc
