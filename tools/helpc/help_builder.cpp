@@ -162,7 +162,7 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
     for (uint16_t t : pickTopics) appendLe16(file, t);
     const size_t fileIndexAt = file.size();
     file.resize(file.size() + HELPINDEXRECSIZE * highest);
-    for (uint16_t t = 1; t <= highest; ++t) {
+    for (uint32_t t = 1; t <= highest; ++t) {
         HelpIndexRec rec;
         auto it = compressed.find(t);
         if (it != compressed.end()) {

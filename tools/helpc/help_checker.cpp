@@ -122,7 +122,7 @@ std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
     if (h.maxLineLen < 0) faults.push_back("MAXLINELEN is negative");
 
     // Names.
-    for (uint16_t t = 1; t <= h.highestTopic; ++t) {
+    for (uint32_t t = 1; t <= h.highestTopic; ++t) {
         HelpName name;
         if (imageTopicName(image, t, name) == NameStatus::broken)
             faults.push_back(topicLabel(t) +
@@ -153,7 +153,7 @@ std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
                          " characters)");
 
     // Texts: where they lie, whether they decompress in place, and their markup.
-    for (uint16_t t = 1; t <= h.highestTopic; ++t) {
+    for (uint32_t t = 1; t <= h.highestTopic; ++t) {
         const HelpIndexRec& rec = image.fileIndex[t - 1];
         if (rec.start == NOHELPAVAILABLE) continue;
         if (rec.start < 0 || static_cast<uint64_t>(rec.start) + rec.compLen > file.size()) {

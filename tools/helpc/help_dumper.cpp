@@ -132,7 +132,7 @@ DumpResult dumpHelpFile(std::span<const uint8_t> file, const std::string& fileNa
     if (h.windowWidth != 0) out += "#width " + std::to_string(h.windowWidth) + "\n";
     if (!image.pickTopics.empty()) out += "\n#-- the topic index, in display order\n";
     for (uint16_t t : image.pickTopics) out += "#index " + std::to_string(t) + "\n";
-    for (uint16_t t = 1; t <= h.highestTopic; ++t) {
+    for (uint32_t t = 1; t <= h.highestTopic; ++t) {
         HelpName name;
         const NameStatus ns = imageTopicName(image, t, name);
         if (ns == NameStatus::broken) {

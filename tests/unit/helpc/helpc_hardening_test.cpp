@@ -11,6 +11,7 @@
 
 #include "file_input.h"
 #include "help_checker.h"
+#include "help_file_maker.h"
 #include "help_image.h"
 #include "helpc_test_support.h"
 
@@ -39,8 +40,9 @@ class HelpcHardeningCliTest : public ::testing::Test {
         std::ofstream(dir_ / name, std::ios::binary) << text;
         return path(name);
     }
+    // Under a time limit, so that a regression that hangs fails instead (status 124).
     static testing::CommandRun helpc(const std::string& args) {
-        return runCommand(std::string(HELPC_EXE) + " " + args);
+        return runCommand("timeout 30 " + std::string(HELPC_EXE) + " " + args);
     }
     fs::path dir_;
     std::string ovl_;
@@ -168,6 +170,24 @@ TEST_F(HelpcHardeningCliTest, TheTemporaryFileIsCreatedExclusively) {
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
     const auto mode = fs::status(out).permissions();
     EXPECT_NE(mode & fs::perms::owner_read, fs::perms::none);
+}
+
+// Topic loops counted in 16 bits never ended on a file whose highest topic is 65535.
+TEST_F(HelpcHardeningCliTest, CheckAndDumpFinishOnTopic65535) {
+    testing::MadeFile made;
+    made.topics = {{1, "One", false, testing::textOfLines({"see the last"})},
+                   {65535, "Last", false, testing::textOfLines({"the end"})}};
+    const auto bytes = testing::makeHelpFile(made);
+    const std::string file = path("last.ovl");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    const auto check = helpc("check " + file + " 2>&1");
+    EXPECT_NE(check.status, 124) << "check did not finish";
+    EXPECT_NE(check.output.find(file), std::string::npos) << check.output;
+    const auto dump = helpc("dump " + file + " 2>&1");
+    EXPECT_NE(dump.status, 124) << "dump did not finish";
+    EXPECT_NE(dump.output.find("#topic 65535 Last\nthe end\n"), std::string::npos)
+        << dump.output.substr(0, 2000);
 }
 
 }  // namespace
