@@ -101,15 +101,24 @@ void checkText(const HelpImage& image, uint16_t t, const std::vector<uint8_t>& t
 }  // namespace
 
 std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
-    std::vector<std::string> faults;
+    return checkHelpFileReport(file).errors;
+}
+
+CheckReport checkHelpFileReport(std::span<const uint8_t> file) {
+    CheckReport report;
+    std::vector<std::string>& faults = report.errors;
+    std::vector<std::string>& warnings = report.warnings;
     HelpImage image;
-    if (!loadHelpImage(file, image, faults)) return faults;
+    if (!loadHelpImage(file, image, faults)) return report;
     const HelpHeader& h = image.header;
 
     if (h.highestTopic == 0) faults.push_back("HIGHESTTOPIC is 0: the file has no topics");
+    // vellor reads topics up to 65535; a reader that loads the name index as one array of
+    // 32760 entries does not.
     if (h.highestTopic > MAXHELPTOPICS)
-        faults.push_back("HIGHESTTOPIC " + std::to_string(h.highestTopic) + " is above the limit " +
-                         std::to_string(MAXHELPTOPICS));
+        warnings.push_back("HIGHESTTOPIC " + std::to_string(h.highestTopic) + " is above " +
+                           std::to_string(MAXHELPTOPICS) +
+                           ", more topics than some readers can hold (vellor reads them)");
     if (h.pickTopics > MAXHELPTOPICS)
         faults.push_back("PICKTOPICS " + std::to_string(h.pickTopics) + " is above the limit " +
                          std::to_string(MAXHELPTOPICS));
@@ -187,7 +196,7 @@ std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
         }
         checkText(image, t, buffer, written, faults);
     }
-    return faults;
+    return report;
 }
 
 }  // namespace vellor::helpc

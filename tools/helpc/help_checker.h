@@ -8,7 +8,16 @@
 
 namespace vellor::helpc {
 
-// One message per fault; empty when the file is sound.
+// What a check found: damage (anything that could make a reader fail, read outside the file or
+// show garbage) and content that is odd but safe. One message per finding.
+struct CheckReport {
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+};
+
+CheckReport checkHelpFileReport(std::span<const uint8_t> file);
+
+// The damage alone; empty when the file is sound.
 std::vector<std::string> checkHelpFile(std::span<const uint8_t> file);
 
 }  // namespace vellor::helpc

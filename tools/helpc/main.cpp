@@ -112,19 +112,29 @@ int runDump(const std::vector<std::string>& args) {
     if (input.empty()) return usageError("dump needs a help file");
     std::string bytes;
     if (!readHelpFileArg(input, bytes)) return kExitInputErrors;
-    DumpResult result = dumpHelpFile(asBytes(bytes), input);
-    for (const auto& m : result.problems) std::cerr << input << ": " << m << "\n";
-    if (!result.ok) return kExitInputErrors;
+    // The source goes out a topic at a time: a file may share one text among many topics.
+    DumpResult result;
     if (output.empty()) {
-        std::cout << result.source;
-        std::cout.flush();
+        result = dumpHelpFileTo(asBytes(bytes), input, [](std::string_view piece) {
+            std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            return !std::cout.fail();
+        });
     } else {
-        std::string problem;
-        if (!writeFileReplacing(output, asBytes(result.source), nullptr, problem)) {
-            std::cerr << "helpc: error: " << problem << "\n";
+        ReplacingFile out(output);
+        if (!out.create()) {
+            std::cerr << "helpc: error: " << out.problem() << "\n";
             return kExitInputErrors;
         }
+        result = dumpHelpFileTo(asBytes(bytes), input,
+                                [&](std::string_view piece) { return out.append(piece); });
+        if (result.ok && !out.commit()) {
+            std::cerr << "helpc: error: " << out.problem() << "\n";
+            return kExitInputErrors;
+        }
+        if (!out.problem().empty()) std::cerr << "helpc: error: " << out.problem() << "\n";
     }
+    for (const auto& m : result.problems) std::cerr << input << ": " << m << "\n";
+    if (!result.ok) return kExitInputErrors;
     return kExitOk;
 }
 

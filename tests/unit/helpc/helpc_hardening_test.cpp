@@ -10,6 +10,7 @@
 #include <string>
 
 #include "file_input.h"
+#include "help/helpfile_format.h"
 #include "help_checker.h"
 #include "help_file_maker.h"
 #include "help_image.h"
@@ -188,6 +189,60 @@ TEST_F(HelpcHardeningCliTest, CheckAndDumpFinishOnTopic65535) {
     EXPECT_NE(dump.status, 124) << "dump did not finish";
     EXPECT_NE(dump.output.find("#topic 65535 Last\nthe end\n"), std::string::npos)
         << dump.output.substr(0, 2000);
+}
+
+// 32760 topics whose texts all lie on the same bytes. Damaged (a buffer above the limit): dump
+// refuses with the checker's message before printing anything. Sound: dump streams the source
+// out a topic at a time instead of building gigabytes in memory.
+TEST_F(HelpcHardeningCliTest, DumpOfSharedTextsIsRefusedOrStreamed) {
+    const auto sharedTextFile = [&](uint16_t biggest, uint16_t compLen, uint8_t fill) {
+        std::vector<uint8_t> f(HELPHEADERSIZE);
+        f[0] = 'O', f[1] = 'P', f[2] = 'H', f[3] = '1';
+        testing::putLe16(f, 4, 32760);
+        testing::putLe16(f, 6, biggest);
+        f[14] = 62;
+        testing::putLe16(f, 16, 255);
+        for (int i = 0; i < 13; ++i) f[18 + i] = static_cast<uint8_t>("xabcdefghijkl"[i]);
+        f[18 + 13] = LINEBRKMARK;
+        f[18 + 14] = SECTENDMARK;
+        f.resize(f.size() + 2 * 32760, 0xFF);  // no names
+        const size_t textAt = f.size() + 6 * 32760;
+        for (int t = 0; t < 32760; ++t) {
+            const size_t r = f.size();
+            f.resize(r + 6);
+            testing::putLe16(f, r, static_cast<uint16_t>(textAt));
+            testing::putLe16(f, r + 2, static_cast<uint16_t>(textAt >> 16));
+            testing::putLe16(f, r + 4, compLen);
+        }
+        // Nibble 0 ('x') throughout, a line break every 250 characters, the end mark last.
+        std::vector<uint8_t> text(compLen, fill);
+        for (size_t i = 125; i + 1 < text.size(); i += 126) text[i] = 0xD0;
+        text.back() = 0xEE;
+        f.insert(f.end(), text.begin(), text.end());
+        return f;
+    };
+    const auto save = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(path(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+        return path(name);
+    };
+    const std::string damaged = save("shared-damaged.ovl", sharedTextFile(65535, 65535, 0x00));
+    auto run = helpc("dump " + damaged + " 2>&1 >" + path("out.hs"));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(damaged + ": BIGGESTTOPIC 65535 is above the limit 65521"),
+              std::string::npos)
+        << run.output.substr(0, 2000);
+    EXPECT_EQ(fs::file_size(path("out.hs")), 0u);
+
+    const std::string sound = save("shared-sound.ovl", sharedTextFile(1300, 600, 0x00));
+    run = helpc("check " + sound + " 2>&1");
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
+    run = helpc("dump " + sound + " 2>&1 >/dev/null");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("it was not built again to compare"), std::string::npos)
+        << run.output;
+    run = helpc("dump " + sound + " 2>/dev/null | wc -c");
+    EXPECT_GT(std::stoull(run.output), 32760u * 1190u);
 }
 
 }  // namespace
