@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellor::helpc {
@@ -12,6 +13,11 @@ struct SourceLocation {
 };
 
 std::string formatLocation(const SourceLocation& loc);
+
+// Makes text safe to show on a terminal: control characters (C0, DEL, C1) and bytes that are
+// not UTF-8 become \xNN, so that a file name or source line cannot retitle, clear or recolour
+// the screen it is reported on. Printable UTF-8 passes unchanged.
+std::string escapeControls(std::string_view text);
 
 class Diagnostics {
   public:

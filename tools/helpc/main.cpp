@@ -31,20 +31,26 @@ const char* const kUsage =
     "Exit status: 0 success, 1 errors in the input (each named with file:line), 2 usage error.\n"
     "The source format is described in docs/authoring.md.\n";
 
+// Every line helpc reports goes out through here: names and text from the input are escaped.
+void say(const std::string& line) {
+    std::cerr << escapeControls(line) << "\n";
+}
+
 int usageError(const std::string& message) {
-    std::cerr << "helpc: " << message << "\n" << kUsage;
+    say("helpc: " + message);
+    std::cerr << kUsage;
     return kExitUsage;
 }
 
 void printDiagnostics(const Diagnostics& diags) {
-    for (const auto& m : diags.messages()) std::cerr << m << "\n";
+    for (const auto& m : diags.messages()) say(m);
 }
 
 // Reads a help file; on failure says why on standard error.
 bool readHelpFileArg(const std::string& path, std::string& bytes) {
     std::string problem;
     if (readRegularFile(path, kMaxHelpFileBytes, bytes, problem)) return true;
-    std::cerr << "helpc: error: cannot read '" << path << "': " << problem << "\n";
+    say("helpc: error: cannot read '" + path + "': " + problem);
     return false;
 }
 
@@ -88,7 +94,7 @@ int runBuild(const std::vector<std::string>& args) {
     };
     std::string problem;
     if (!writeFileReplacing(output, file, verify, problem)) {
-        std::cerr << "helpc: error: " << problem << "\n";
+        say("helpc: error: " + problem);
         return kExitInputErrors;
     }
     return kExitOk;
@@ -122,18 +128,18 @@ int runDump(const std::vector<std::string>& args) {
     } else {
         ReplacingFile out(output);
         if (!out.create()) {
-            std::cerr << "helpc: error: " << out.problem() << "\n";
+            say("helpc: error: " + out.problem());
             return kExitInputErrors;
         }
         result = dumpHelpFileTo(asBytes(bytes), input,
                                 [&](std::string_view piece) { return out.append(piece); });
         if (result.ok && !out.commit()) {
-            std::cerr << "helpc: error: " << out.problem() << "\n";
+            say("helpc: error: " + out.problem());
             return kExitInputErrors;
         }
-        if (!out.problem().empty()) std::cerr << "helpc: error: " << out.problem() << "\n";
+        if (!out.problem().empty()) say("helpc: error: " + out.problem());
     }
-    for (const auto& m : result.problems) std::cerr << input << ": " << m << "\n";
+    for (const auto& m : result.problems) say(input + ": " + m);
     if (!result.ok) return kExitInputErrors;
     return kExitOk;
 }
@@ -144,13 +150,13 @@ int runCheck(const std::vector<std::string>& args) {
     std::string bytes;
     if (!readHelpFileArg(args[0], bytes)) return kExitInputErrors;
     const auto faults = checkHelpFile(asBytes(bytes));
-    for (const auto& f : faults) std::cerr << args[0] << ": " << f << "\n";
+    for (const auto& f : faults) say(args[0] + ": " + f);
     if (!faults.empty()) {
-        std::cerr << args[0] << ": " << faults.size() << (faults.size() == 1 ? " fault" : " faults")
-                  << "\n";
+        say(args[0] + ": " + std::to_string(faults.size()) +
+            (faults.size() == 1 ? " fault" : " faults"));
         return kExitInputErrors;
     }
-    std::cout << args[0] << ": no faults\n";
+    std::cout << escapeControls(args[0]) << ": no faults\n";
     return kExitOk;
 }
 

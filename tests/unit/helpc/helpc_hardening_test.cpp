@@ -245,5 +245,29 @@ TEST_F(HelpcHardeningCliTest, DumpOfSharedTextsIsRefusedOrStreamed) {
     EXPECT_GT(std::stoull(run.output), 32760u * 1190u);
 }
 
+// Control characters from the input (a directive, an include name, a file name, invalid UTF-8
+// that a terminal may take for a control) are shown escaped, never sent to the terminal.
+TEST_F(HelpcHardeningCliTest, ControlCharactersInMessagesAreEscaped) {
+    const std::string src = write("esc.hs",
+                                  "#topic 1 A\n"
+                                  "#\x1b]0;retitled\x07\n"
+                                  "#include \x1b[2J\x1b[31m.hs\n"
+                                  "#\x9b"
+                                  "31m\n");
+    const std::string oddName = write("odd\x1b[2Jname.ovl", "not a help file");
+    for (const std::string& args :
+         {"build " + src + " -o " + path("x.ovl"), "check '" + oddName + "'",
+          "dump '" + oddName + "'", std::string("'\x1b[2J'")}) {
+        const auto run = helpc(args + " 2>&1");
+        EXPECT_NE(run.status, 0) << args;
+        EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find('\x07'), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find('\x9b'), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("\\x1b"), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(escapeControls("\x1b[2J\ttab é ╔ \xc2\x9b \xff ok"),
+              "\\x1b[2J\\x09tab é ╔ \\xc2\\x9b \\xff ok");
+}
+
 }  // namespace
 }  // namespace vellor::helpc
