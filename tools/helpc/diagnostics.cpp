@@ -72,6 +72,15 @@ std::string escapeControls(std::string_view text) {
     return out;
 }
 
+void Diagnostics::warning(const SourceLocation& loc, const std::string& message) {
+    if (warnings_.size() >= kMaxMessages) {
+        if (!warningsTruncated_) warnings_.push_back("helpc: too many warnings, stopping here");
+        warningsTruncated_ = true;
+        return;
+    }
+    warnings_.push_back(escapeControls(formatLocation(loc) + ": warning: " + message));
+}
+
 void Diagnostics::error(const std::string& raw) {
     const std::string message = escapeControls(raw);
     if (messages_.size() >= kMaxMessages) {

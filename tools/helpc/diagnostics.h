@@ -24,14 +24,21 @@ class Diagnostics {
     void error(const SourceLocation& loc, const std::string& message);
     // A message about no particular line (for instance a file that cannot be read).
     void error(const std::string& message);
+    // Content that builds but is probably not what the author meant (an error under --strict).
+    void warning(const SourceLocation& loc, const std::string& message);
     bool hasErrors() const { return !messages_.empty(); }
+    // The errors, in the order found.
     const std::vector<std::string>& messages() const { return messages_; }
-    // Stops collecting after this many messages, so one broken file does not flood the screen.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+    // Stops collecting after this many messages of a kind, so one broken file does not flood
+    // the screen.
     static constexpr size_t kMaxMessages = 200;
 
   private:
     std::vector<std::string> messages_;
+    std::vector<std::string> warnings_;
     bool truncated_ = false;
+    bool warningsTruncated_ = false;
 };
 
 }  // namespace vellor::helpc

@@ -163,6 +163,14 @@ class SourceParser {
             if (!out_.widthGiven) out_.widthLoc = loc;
             out_.width = static_cast<int>(w);
             out_.widthGiven = true;
+        } else if (keyword == "wide") {
+            if (current_ < 0) {
+                diags_.error(loc, "#wide outside a topic (it allows wide lines in one topic)");
+            } else if (!rest.empty()) {
+                diags_.error(loc, "#wide takes nothing after it");
+            } else {
+                out_.topics[current_].wide = true;
+            }
         } else if (keyword == "end") {
             if (current_ < 0) {
                 diags_.error(loc, "#end outside a topic");
@@ -186,9 +194,10 @@ class SourceParser {
         const std::string_view nameText =
             sp == std::string_view::npos ? std::string_view{} : trim(rest.substr(sp + 1));
         long number = 0;
-        if (!parseNumber(numberText, 1, MAXHELPTOPICS, number)) {
-            diags_.error(loc, "a topic needs a number from 1 to " + std::to_string(MAXHELPTOPICS) +
-                                  " after #" + (hidden ? "hidden" : "topic"));
+        if (!parseNumber(numberText, 1, kHighestSourceTopic, number)) {
+            diags_.error(loc, "a topic needs a number from 1 to " +
+                                  std::to_string(kHighestSourceTopic) + " after #" +
+                                  (hidden ? "hidden" : "topic"));
             discarding_ = true;  // its text belongs to no topic; say nothing more about it
             return;
         }
@@ -231,9 +240,9 @@ class SourceParser {
         entry.loc = loc;
         if (allDigits(rest)) {
             long number = 0;
-            if (!parseNumber(rest, 1, MAXHELPTOPICS, number)) {
-                diags_.error(
-                    loc, "#index: topic numbers run from 1 to " + std::to_string(MAXHELPTOPICS));
+            if (!parseNumber(rest, 1, kHighestSourceTopic, number)) {
+                diags_.error(loc, "#index: topic numbers run from 1 to " +
+                                      std::to_string(kHighestSourceTopic));
                 return;
             }
             entry.byNumber = true;

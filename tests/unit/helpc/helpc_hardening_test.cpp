@@ -229,7 +229,7 @@ TEST_F(HelpcHardeningCliTest, DumpOfSharedTextsIsRefusedOrStreamed) {
     const std::string damaged = save("shared-damaged.ovl", sharedTextFile(65535, 65535, 0x00));
     auto run = helpc("dump " + damaged + " 2>&1 >" + path("out.hs"));
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find(damaged + ": BIGGESTTOPIC 65535 is above the limit 65521"),
+    EXPECT_NE(run.output.find(damaged + ": error: BIGGESTTOPIC 65535 is above the limit 65521"),
               std::string::npos)
         << run.output.substr(0, 2000);
     EXPECT_EQ(fs::file_size(path("out.hs")), 0u);

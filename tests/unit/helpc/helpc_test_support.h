@@ -18,15 +18,18 @@ struct Built {
     bool ok = false;
     std::vector<uint8_t> file;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
-inline Built buildFromText(const std::string& text, const std::string& fileName = "t.hs") {
+inline Built buildFromText(const std::string& text, const std::string& fileName = "t.hs",
+                           const BuildOptions& options = {}) {
     Built b;
     Diagnostics diags;
     HelpSource source;
     parseHelpSourceText(text, fileName, source, diags);
-    buildHelpFile(source, diags, b.file);
+    buildHelpFile(source, diags, b.file, options);
     b.errors = diags.messages();
+    b.warnings = diags.warnings();
     b.ok = !diags.hasErrors();
     return b;
 }
