@@ -2,6 +2,7 @@
 
 #include "help/helpfile_format.h"
 #include "help_builder.h"
+#include "content_warnings.h"
 #include "help_checker.h"
 #include "help_image.h"
 #include "help_source.h"
@@ -121,6 +122,15 @@ class TextWriter {
     bool lastWasClose_ = false;
 };
 
+// Source names are trimmed and may not hold the control codes of texts.
+bool nameSurvivesSource(const HelpName& name) {
+    if (name.text.empty()) return false;
+    if (name.text.front() == ' ' || name.text.back() == ' ') return false;
+    for (unsigned char c : name.text)
+        if (isHelpControlByte(c)) return false;
+    return true;
+}
+
 }  // namespace
 
 DumpResult dumpHelpFileTo(std::span<const uint8_t> file, const std::string& fileName,
@@ -170,6 +180,19 @@ DumpResult dumpHelpFileTo(std::span<const uint8_t> file, const std::string& file
             out += "#topic " + std::to_string(t) + " " + cp437ToUtf8(name.text) + "\n";
         } else {
             out += "#topic " + std::to_string(t) + "\n";
+        }
+        if (hasName && !nameSurvivesSource(name))
+            result.problems.push_back("topic " + std::to_string(t) +
+                                      ": its name cannot be written exactly in a source (it is "
+                                      "empty, has spaces at its ends or holds a control code)");
+        // Lines wider than the layout are allowed in the source only where #wide says so.
+        if (hasText) {
+            for (const auto& line : visibleLines(text)) {
+                if (line.size() > h.windowWidth) {
+                    out += "#wide\n";
+                    break;
+                }
+            }
         }
         if (hasText) {
             TextWriter writer(result.problems, static_cast<uint16_t>(t));
