@@ -1,6 +1,6 @@
 #width 10
-#index 65535
-#topic 65535 Last
+#index 300
+#topic 300 Last
 #wide
 a line wider than ten columns
-{=65535|self}
+{=300|self}
