@@ -1,8 +1,8 @@
 #include "help_dumper.h"
 
+#include "content_warnings.h"
 #include "help/helpfile_format.h"
 #include "help_builder.h"
-#include "content_warnings.h"
 #include "help_checker.h"
 #include "help_image.h"
 #include "help_source.h"
@@ -157,7 +157,14 @@ DumpResult dumpHelpFileTo(std::span<const uint8_t> file, const std::string& file
     };
 
     std::string out = "#-- lesson source printed by helpc dump from " + fileName + "\n";
-    if (h.windowWidth != 0) out += "#width " + std::to_string(h.windowWidth) + "\n";
+    if (h.windowWidth != 0) {
+        out += "#width " + std::to_string(h.windowWidth) + "\n";
+    } else {
+        result.problems.push_back(
+            "note: a text width of 0 cannot be written in a source; the "
+            "source gets the default width " +
+            std::to_string(kDefaultWidth));
+    }
     if (!image.pickTopics.empty()) out += "\n#-- the topic index, in display order\n";
     for (uint16_t t : image.pickTopics) out += "#index " + std::to_string(t) + "\n";
     if (!emit(out)) {
