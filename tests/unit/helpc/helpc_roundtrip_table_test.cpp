@@ -144,6 +144,19 @@ std::vector<TableCase> validFiles() {
         f.topics = {{1, "Marks", false, text}, {2, "Plain", false, textOfLines({"#", "", ""})}};
         cases.push_back({"highlights, index references, blank lines", f, {}});
     }
+    {
+        MadeFile f;  // all at once, as another tool might write it
+        f.table = {'Z', 0xDB, 'q', 13, 0, 'x', ' ', 'e', 0xB0, 'j', '.', 'k', 0xFF, 'v', 'w', 0};
+        f.index = {1, 2};
+        auto text = xrefLine(wide + "\x0D", 2, "a name, no text");
+        f.topics = {{1, "Odd table", false, text}, {2, "No text", false, std::nullopt}};
+        cases.push_back({"an unusual table, wide lines and a reference to a topic without text",
+                         f,
+                         {"index entry 2: warning: the index lists topic 2 \"No text\", which has "
+                          "no text",
+                          "topic 1:2: warning: cross-reference to topic 2, which has no text",
+                          "topic 1:1: warning: line is 65"}});
+    }
     return cases;
 }
 
