@@ -171,6 +171,19 @@ DumpResult dumpHelpFileTo(std::span<const uint8_t> file, const std::string& file
         result.problems.push_back("the source could not be written");
         return result;
     }
+    // A topic with neither name nor text is still written when a reference names it: without
+    // its #topic line the reference would point nowhere.
+    std::vector<bool> referenced(size_t{h.highestTopic} + 1, false);
+    for (uint32_t t = 1; t <= h.highestTopic; ++t) {
+        std::vector<uint8_t> text;
+        if (imageTopicText(image, static_cast<uint16_t>(t), text) != TextStatus::ok) continue;
+        for (size_t i = 0; i + 2 < text.size() && text[i] != SECTENDMARK; ++i) {
+            if (text[i] != INDEXMARKER) continue;
+            const uint16_t target = readLe16(&text[i + 1]);
+            if (target <= h.highestTopic) referenced[target] = true;
+            i += 2;
+        }
+    }
     for (uint32_t t = 1; t <= h.highestTopic; ++t) {
         out.clear();
         HelpName name;
@@ -179,7 +192,7 @@ DumpResult dumpHelpFileTo(std::span<const uint8_t> file, const std::string& file
         const TextStatus ts = imageTopicText(image, static_cast<uint16_t>(t), text);
         const bool hasText = ts == TextStatus::ok;
         const bool hasName = ns == NameStatus::ok;
-        if (!hasText && !hasName && t != h.highestTopic) continue;
+        if (!hasText && !hasName && t != h.highestTopic && !referenced[t]) continue;
         out += "\n";
         if (hasName && !name.searchable) {
             out += "#hidden " + std::to_string(t) + " " + cp437ToUtf8(name.text) + "\n";

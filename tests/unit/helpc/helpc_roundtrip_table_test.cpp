@@ -145,6 +145,14 @@ std::vector<TableCase> validFiles() {
         cases.push_back({"highlights, index references, blank lines", f, {}});
     }
     {
+        MadeFile f;  // a reference to a topic that has neither a name nor a text
+        f.index = {2};
+        f.topics = {{2, "Two", false, xrefLine("to ", 1, "one")}};
+        cases.push_back({"a reference to a topic with neither name nor text",
+                         f,
+                         {"topic 2:1: warning: cross-reference to topic 1, which has no text"}});
+    }
+    {
         MadeFile f;  // all at once, as another tool might write it
         f.table = {'Z', 0xDB, 'q', 13, 0, 'x', ' ', 'e', 0xB0, 'j', '.', 'k', 0xFF, 'v', 'w', 0};
         f.index = {1, 2};
