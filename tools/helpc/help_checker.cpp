@@ -59,6 +59,10 @@ void checkText(const HelpImage& image, uint16_t t, const std::vector<uint8_t>& t
                 break;
             }
             const uint16_t target = readLe16(&text[i + 1]);
+            // The window finds one target per reference; a reference's text holds characters
+            // and highlights only (a marker there would nest a reference or mislead the search).
+            if (std::find(stack.begin(), stack.end(), XREFTOGGLE) != stack.end())
+                fault("a cross-reference marker inside a cross-reference's text");
             if (text[i + 3] != XREFTOGGLE)
                 fault("a cross-reference marker not followed by the reference's text");
             if (target > h.highestTopic) {

@@ -191,6 +191,30 @@ TEST(HelpcRoundTripTableTest, CheckWarnsWhereTheContentIsOddAndOnlyThere) {
     }
 }
 
+// A reference whose text holds another reference's marker is damage, whether the toggle after
+// it opens a nested reference (a highlight between them) or closes the outer one: check refuses
+// it and dump with it.
+TEST(HelpcRoundTripTableTest, AReferenceInsideAReferenceIsAnError) {
+    MadeFile f;
+    f.index = {1};
+    std::vector<uint8_t> text = {INDEXMARKER, 1, 0, XREFTOGGLE, 'a', ATTR2TOGGLE};
+    const auto inner = xrefLine("b", 1, "c");
+    text.insert(text.end(), inner.begin(), inner.end() - 1);
+    text.insert(text.end(), {ATTR2TOGGLE, XREFTOGGLE, SECTENDMARK});
+    f.topics = {{1, "Nest", false, text}};
+    const auto file = testing::makeHelpFile(f);
+    const auto errors = checkHelpFile(file);
+    ASSERT_EQ(errors.size(), 1u) << joined(errors);
+    f.topics[0].text = {INDEXMARKER, 1, 0,          XREFTOGGLE, 'a',        INDEXMARKER,
+                        0,           0, XREFTOGGLE, 'b',        SECTENDMARK};
+    const auto closing = checkHelpFile(testing::makeHelpFile(f));
+    ASSERT_EQ(closing.size(), 1u) << joined(closing);
+    EXPECT_NE(closing[0].find("marker inside a cross-reference's text"), std::string::npos);
+    EXPECT_EQ(errors[0],
+              "topic 1:1: error: a cross-reference marker inside a cross-reference's text");
+    EXPECT_FALSE(dumpHelpFile(file, "nest").ok);
+}
+
 #ifdef SHIPPED_OVL
 TEST(HelpcRoundTripTableTest, TheShippedLessonsRoundTrip) {
     std::ifstream in(SHIPPED_OVL, std::ios::binary);
