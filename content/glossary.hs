@@ -316,7 +316,7 @@ See also {=Directory}, {=Path name}. Lesson:
 
 #topic 225 Switch
 A {=Parameter|parameter} that starts with a slash and changes how a command
-works, such as the {a /W} in {a DIR /W} or the {a /S} in
+works, such as the {a /W} in {a DIR /W}, or the {a /S} at the end of
 {a XCOPY C:\WORK A:\WORK /S}.
 
 Each command has its own switches; they are listed on its page

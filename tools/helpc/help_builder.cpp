@@ -4,7 +4,9 @@
 #include <map>
 
 #include "compressor.h"
+#include "content_warnings.h"
 #include "help/helpfile_format.h"
+#include "help_checker.h"
 #include "text_codec.h"
 #include "topic_encoder.h"
 
@@ -17,9 +19,57 @@ void appendLe16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
 
+// Content warnings, worked out on the encoded texts exactly as `helpc check` does on a file, and
+// placed at the source lines they are about.
+void warnAboutContent(const HelpSource& source, const TopicDirectory& directory,
+                      const std::map<uint16_t, EncodedTopic>& encoded,
+                      const std::vector<uint16_t>& pickTopics,
+                      const std::vector<SourceLocation>& pickLocs, const BuildOptions& options,
+                      Diagnostics& diags) {
+    std::map<uint16_t, LinkTopic> topics;
+    for (const auto& [number, topic] : directory.byNumber) {
+        LinkTopic& t = topics[number];
+        t.named = topic->named;
+        t.hidden = topic->hidden;
+        t.name = topic->name;
+        auto it = encoded.find(number);
+        if (it != encoded.end()) {
+            t.text = it->second.text;
+            t.hasText = true;
+        }
+        if (number > MAXHELPTOPICS) {
+            diags.warning(topic->loc, "topic number " + std::to_string(number) + " is above " +
+                                          std::to_string(MAXHELPTOPICS) +
+                                          ", more topics than some readers can hold (vellor "
+                                          "reads them)");
+        }
+    }
+    const LinkGraph graph(std::move(topics), pickTopics);
+    ContentOptions content;
+    content.width = source.width;
+    content.reportWideLines = false;  // the encoder holds lines to the width unless #wide
+    content.roots = options.roots;
+    content.rootsDescription = options.rootsDescription;
+    for (const auto& f : findContentProblems(graph, content)) {
+        SourceLocation loc;
+        if (f.where == ContentFinding::Where::indexEntry) {
+            loc = pickLocs[f.indexEntry];
+        } else if (f.where != ContentFinding::Where::file) {
+            const TopicSource* topic = directory.byNumber.at(f.topic);
+            loc = topic->loc;
+            // Text lines are source lines one for one.
+            if (f.where == ContentFinding::Where::line && f.line >= 1 &&
+                static_cast<size_t>(f.line) <= topic->lines.size())
+                loc = topic->lines[static_cast<size_t>(f.line) - 1].loc;
+        }
+        diags.warning(loc, f.message);
+    }
+}
+
 }  // namespace
 
-bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uint8_t>& file) {
+bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uint8_t>& file,
+                   const BuildOptions& options) {
     file.clear();
     const size_t errorsBefore = diags.messages().size();
     if (source.topics.empty()) {
@@ -51,6 +101,7 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
 
     // The topic index, in the order of the #index lines; every entry needs a name.
     std::vector<uint16_t> pickTopics;
+    std::vector<SourceLocation> pickLocs;
     size_t longestPick = 0;
     for (const auto& entry : source.index) {
         uint16_t number = entry.number;
@@ -67,11 +118,6 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
                                            " has no name to show in the index");
                 continue;
             }
-            if (it->second->lines.empty() && !it->second->endMarked) {
-                diags.error(entry.loc,
-                            "#index lists topic " + std::to_string(number) + ", which has no text");
-                continue;
-            }
         } else {
             if (!directory.resolve(entry.name, entry.loc, diags, number)) continue;
             if (number == XREFFORINDEX) {
@@ -80,6 +126,7 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
             }
         }
         pickTopics.push_back(number);
+        pickLocs.push_back(entry.loc);
         longestPick = std::max(longestPick, directory.byNumber.at(number)->name.size());
     }
     if (pickTopics.size() > MAXHELPTOPICS) {
@@ -87,7 +134,7 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
                     "more than " + std::to_string(MAXHELPTOPICS) + " index entries");
     }
 
-    // Texts.
+    // Texts: the one place where each topic's text is checked and encoded.
     std::map<uint16_t, EncodedTopic> encoded;
     int maxLineLen = 0;
     for (const auto& [number, topic] : directory.byNumber) {
@@ -117,6 +164,7 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
         longestName = std::max(longestName, topic->name.size());
     }
     if (diags.messages().size() != errorsBefore) return false;
+    warnAboutContent(source, directory, encoded, pickTopics, pickLocs, options, diags);
 
     // Compression with one table for all texts, and the buffer that in-place decompression needs.
     std::vector<std::vector<uint8_t>> texts;
@@ -126,7 +174,9 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
     size_t biggest = 1;
     for (const auto& [number, enc] : encoded) {
         auto comp = compressText(enc.text, table);
-        const size_t need = inPlaceBufferNeeded(comp);
+        // The reader reads the compressed bytes into the buffer's end, so it holds them too: a
+        // text of characters outside the table compresses to more bytes than it decompresses to.
+        const size_t need = std::max(inPlaceBufferNeeded(comp), comp.size());
         if (need > MAXHELPBLOCK) {
             diags.error(directory.byNumber.at(number)->loc,
                         "topic " + std::to_string(number) + " is too long: it needs a buffer of " +
@@ -159,7 +209,7 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
     for (uint16_t t : pickTopics) appendLe16(file, t);
     const size_t fileIndexAt = file.size();
     file.resize(file.size() + HELPINDEXRECSIZE * highest);
-    for (uint16_t t = 1; t <= highest; ++t) {
+    for (uint32_t t = 1; t <= highest; ++t) {
         HelpIndexRec rec;
         auto it = compressed.find(t);
         if (it != compressed.end()) {
@@ -169,6 +219,15 @@ bool buildHelpFile(const HelpSource& source, Diagnostics& diags, std::vector<uin
         }
         rec.toBytes(std::span<uint8_t, HELPINDEXRECSIZE>(
             file.data() + fileIndexAt + HELPINDEXRECSIZE * (t - 1), HELPINDEXRECSIZE));
+    }
+
+    // A file the checker or the reader would refuse is never handed out as built.
+    const auto faults = checkHelpFile(file);
+    if (!faults.empty()) {
+        for (const auto& f : faults)
+            diags.error("helpc: internal error: the built file fails its own check: " + f);
+        file.clear();
+        return false;
     }
     return true;
 }

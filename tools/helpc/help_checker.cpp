@@ -1,8 +1,10 @@
 #include "help_checker.h"
 
 #include <algorithm>
+#include <map>
 
 #include "exercise_check.h"
+#include "content_warnings.h"
 #include "help/helpfile_format.h"
 #include "help_image.h"
 
@@ -10,8 +12,13 @@ namespace vellor::helpc {
 
 namespace {
 
-std::string topicLabel(uint16_t t) {
-    return "topic " + std::to_string(t) + ": ";
+// Findings read "where: error: what", like a compiler's; a topic's line is "topic 12:3".
+std::string topicLabel(uint32_t t) {
+    return "topic " + std::to_string(t) + ": error: ";
+}
+
+std::string fileLabel() {
+    return "error: ";
 }
 
 // Walks a decompressed text as the help window does and reports what it would show wrongly.
@@ -26,7 +33,8 @@ void checkText(const HelpImage& image, uint16_t t, const std::vector<uint8_t>& t
     size_t i = 0;
     bool ended = false;
     auto fault = [&](const std::string& what) {
-        faults.push_back(topicLabel(t) + "line " + std::to_string(line) + ": " + what);
+        faults.push_back("topic " + std::to_string(t) + ":" + std::to_string(line) +
+                         ": error: " + what);
     };
     while (i < written) {
         const uint8_t b = text[i];
@@ -52,6 +60,10 @@ void checkText(const HelpImage& image, uint16_t t, const std::vector<uint8_t>& t
                 break;
             }
             const uint16_t target = readLe16(&text[i + 1]);
+            // The window finds one target per reference; a reference's text holds characters
+            // and highlights only (a marker there would nest a reference or mislead the search).
+            if (std::find(stack.begin(), stack.end(), XREFTOGGLE) != stack.end())
+                fault("a cross-reference marker inside a cross-reference's text");
             if (text[i + 3] != XREFTOGGLE)
                 fault("a cross-reference marker not followed by the reference's text");
             if (target > h.highestTopic) {
@@ -60,9 +72,6 @@ void checkText(const HelpImage& image, uint16_t t, const std::vector<uint8_t>& t
             } else if (target == XREFFORINDEX) {
                 if (h.pickTopics == 0)
                     fault("a cross-reference to the index, but the file has no index");
-            } else if (image.fileIndex[target - 1].start == NOHELPAVAILABLE) {
-                fault("a cross-reference to topic " + std::to_string(target) +
-                      ", which has no text");
             }
             i += 3;
             continue;
@@ -102,28 +111,82 @@ void checkText(const HelpImage& image, uint16_t t, const std::vector<uint8_t>& t
 }  // namespace
 
 std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
-    std::vector<std::string> faults;
+    return checkHelpFileReport(file).errors;
+}
+
+LinkGraph linkGraphOf(const HelpImage& image) {
+    std::map<uint16_t, LinkTopic> topics;
+    for (uint32_t t = 1; t <= image.header.highestTopic; ++t) {
+        const auto number = static_cast<uint16_t>(t);
+        LinkTopic topic;
+        HelpName name;
+        topic.named = imageTopicName(image, number, name) == NameStatus::ok;
+        topic.name = name.text;
+        topic.hidden = topic.named && !name.searchable;
+        topic.hasText = imageTopicText(image, number, topic.text) == TextStatus::ok;
+        if (topic.named || topic.hasText) topics.emplace(number, std::move(topic));
+    }
+    return LinkGraph(std::move(topics), image.pickTopics);
+}
+
+namespace {
+
+void warnAboutContent(const HelpImage& image, const CheckOptions& options,
+                      std::vector<std::string>& warnings) {
+    ContentOptions content;
+    content.width = image.header.windowWidth;
+    content.roots = options.roots;
+    content.rootsDescription = options.rootsDescription;
+    for (const auto& f : findContentProblems(linkGraphOf(image), content)) {
+        std::string where;
+        switch (f.where) {
+            case ContentFinding::Where::file:
+                break;
+            case ContentFinding::Where::topic:
+                where = "topic " + std::to_string(f.topic) + ": ";
+                break;
+            case ContentFinding::Where::line:
+                where = "topic " + std::to_string(f.topic) + ":" + std::to_string(f.line) + ": ";
+                break;
+            case ContentFinding::Where::indexEntry:
+                where = "index entry " + std::to_string(f.indexEntry + 1) + ": ";
+                break;
+        }
+        warnings.push_back(where + "warning: " + f.message);
+    }
+}
+
+}  // namespace
+
+CheckReport checkHelpFileReport(std::span<const uint8_t> file, const CheckOptions& options) {
+    CheckReport report;
+    std::vector<std::string>& faults = report.errors;
+    std::vector<std::string>& warnings = report.warnings;
     HelpImage image;
-    if (!loadHelpImage(file, image, faults)) return faults;
+    if (!loadHelpImage(file, image, faults)) return report;
     const HelpHeader& h = image.header;
 
-    if (h.highestTopic == 0) faults.push_back("HIGHESTTOPIC is 0: the file has no topics");
+    if (h.highestTopic == 0)
+        faults.push_back(fileLabel() + "HIGHESTTOPIC is 0: the file has no topics");
+    // vellor reads topics up to 65535; a reader that loads the name index as one array of
+    // 32760 entries does not.
     if (h.highestTopic > MAXHELPTOPICS)
-        faults.push_back("HIGHESTTOPIC " + std::to_string(h.highestTopic) + " is above the limit " +
-                         std::to_string(MAXHELPTOPICS));
+        warnings.push_back("warning: HIGHESTTOPIC " + std::to_string(h.highestTopic) +
+                           " is above " + std::to_string(MAXHELPTOPICS) +
+                           ", more topics than some readers can hold (vellor reads them)");
     if (h.pickTopics > MAXHELPTOPICS)
-        faults.push_back("PICKTOPICS " + std::to_string(h.pickTopics) + " is above the limit " +
-                         std::to_string(MAXHELPTOPICS));
+        faults.push_back(fileLabel() + "PICKTOPICS " + std::to_string(h.pickTopics) +
+                         " is above the limit " + std::to_string(MAXHELPTOPICS));
     if (h.sizeOfNames > MAXHELPBLOCK)
-        faults.push_back("SIZEOFNAMES " + std::to_string(h.sizeOfNames) + " is above the limit " +
-                         std::to_string(MAXHELPBLOCK));
+        faults.push_back(fileLabel() + "SIZEOFNAMES " + std::to_string(h.sizeOfNames) +
+                         " is above the limit " + std::to_string(MAXHELPBLOCK));
     if (h.biggestTopic > MAXHELPBLOCK)
-        faults.push_back("BIGGESTTOPIC " + std::to_string(h.biggestTopic) + " is above the limit " +
-                         std::to_string(MAXHELPBLOCK));
-    if (h.maxLineLen < 0) faults.push_back("MAXLINELEN is negative");
+        faults.push_back(fileLabel() + "BIGGESTTOPIC " + std::to_string(h.biggestTopic) +
+                         " is above the limit " + std::to_string(MAXHELPBLOCK));
+    if (h.maxLineLen < 0) faults.push_back(fileLabel() + "MAXLINELEN is negative");
 
     // Names.
-    for (uint16_t t = 1; t <= h.highestTopic; ++t) {
+    for (uint32_t t = 1; t <= h.highestTopic; ++t) {
         HelpName name;
         if (imageTopicName(image, t, name) == NameStatus::broken)
             faults.push_back(topicLabel(t) +
@@ -134,7 +197,7 @@ std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
     size_t longestPick = 0;
     for (size_t i = 0; i < image.pickTopics.size(); ++i) {
         const uint16_t t = image.pickTopics[i];
-        const std::string entry = "index entry " + std::to_string(i + 1) + ": ";
+        const std::string entry = "index entry " + std::to_string(i + 1) + ": error: ";
         if (t == 0 || t > h.highestTopic) {
             faults.push_back(entry + "topic " + std::to_string(t) + " does not exist");
             continue;
@@ -145,16 +208,14 @@ std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
             continue;
         }
         longestPick = std::max(longestPick, name.text.size());
-        if (image.fileIndex[t - 1].start == NOHELPAVAILABLE)
-            faults.push_back(entry + "topic " + std::to_string(t) + " has no text");
     }
     if (longestPick > h.longestPick)
-        faults.push_back("LONGESTPICK " + std::to_string(h.longestPick) +
+        faults.push_back(fileLabel() + "LONGESTPICK " + std::to_string(h.longestPick) +
                          " is shorter than the longest index name (" + std::to_string(longestPick) +
                          " characters)");
 
     // Texts: where they lie, whether they decompress in place, and their markup.
-    for (uint16_t t = 1; t <= h.highestTopic; ++t) {
+    for (uint32_t t = 1; t <= h.highestTopic; ++t) {
         const HelpIndexRec& rec = image.fileIndex[t - 1];
         if (rec.start == NOHELPAVAILABLE) continue;
         if (rec.start < 0 || static_cast<uint64_t>(rec.start) + rec.compLen > file.size()) {
@@ -186,10 +247,12 @@ std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
             }
             continue;
         }
-        checkText(image, t, buffer, written, faults);
+        // The one place where each topic's text is checked.
+        checkText(image, static_cast<uint16_t>(t), buffer, written, faults);
     }
     checkImageExercises(image, faults);
-    return faults;
+    if (faults.empty()) warnAboutContent(image, options, warnings);
+    return report;
 }
 
 }  // namespace vellor::helpc

@@ -1,7 +1,9 @@
 #include "help_dumper.h"
 
+#include "content_warnings.h"
 #include "help/helpfile_format.h"
 #include "help_builder.h"
+#include "help_checker.h"
 #include "help_image.h"
 #include "help_source.h"
 #include "text_codec.h"
@@ -120,37 +122,77 @@ class TextWriter {
     bool lastWasClose_ = false;
 };
 
+// Source names are trimmed and may not hold the control codes of texts.
+bool nameSurvivesSource(const HelpName& name) {
+    if (name.text.empty()) return false;
+    if (name.text.front() == ' ' || name.text.back() == ' ') return false;
+    for (unsigned char c : name.text)
+        if (isHelpControlByte(c)) return false;
+    return true;
+}
+
 }  // namespace
 
-DumpResult dumpHelpFile(std::span<const uint8_t> file, const std::string& fileName) {
+DumpResult dumpHelpFileTo(std::span<const uint8_t> file, const std::string& fileName,
+                          const SourceSink& sink) {
     DumpResult result;
+    // What the checker refuses could make the dump read garbage or multiply shared texts.
+    result.problems = checkHelpFile(file);
+    if (!result.problems.empty()) return result;
     HelpImage image;
     if (!loadHelpImage(file, image, result.problems)) return result;
     const HelpHeader& h = image.header;
-    std::string& out = result.source;
-    out += "#-- lesson source printed by helpc dump from " + fileName + "\n";
-    if (h.windowWidth != 0) out += "#width " + std::to_string(h.windowWidth) + "\n";
+
+    std::string kept;  // a copy of the source for the rebuild comparison, while it is small
+    bool keeping = true;
+    bool sinkOk = true;
+    auto emit = [&](const std::string& piece) {
+        if (keeping && kept.size() + piece.size() > kMaxComparedSource) {
+            keeping = false;
+            kept = std::string();
+        }
+        if (keeping) kept += piece;
+        if (sinkOk && !sink(piece)) sinkOk = false;
+        return sinkOk;
+    };
+
+    std::string out = "#-- lesson source printed by helpc dump from " + fileName + "\n";
+    if (h.windowWidth != 0) {
+        out += "#width " + std::to_string(h.windowWidth) + "\n";
+    } else {
+        result.problems.push_back(
+            "note: a text width of 0 cannot be written in a source; the "
+            "source gets the default width " +
+            std::to_string(kDefaultWidth));
+    }
     if (!image.pickTopics.empty()) out += "\n#-- the topic index, in display order\n";
     for (uint16_t t : image.pickTopics) out += "#index " + std::to_string(t) + "\n";
-    for (uint16_t t = 1; t <= h.highestTopic; ++t) {
-        HelpName name;
-        const NameStatus ns = imageTopicName(image, t, name);
-        if (ns == NameStatus::broken) {
-            result.problems.push_back("topic " + std::to_string(t) +
-                                      ": its name record lies outside the names section");
-        }
+    if (!emit(out)) {
+        result.problems.push_back("the source could not be written");
+        return result;
+    }
+    // A topic with neither name nor text is still written when a reference names it: without
+    // its #topic line the reference would point nowhere.
+    std::vector<bool> referenced(size_t{h.highestTopic} + 1, false);
+    for (uint32_t t = 1; t <= h.highestTopic; ++t) {
         std::vector<uint8_t> text;
-        const TextStatus ts = imageTopicText(image, t, text);
-        if (ts == TextStatus::outsideFile) {
-            result.problems.push_back("topic " + std::to_string(t) +
-                                      ": its text lies outside the file");
-        } else if (ts == TextStatus::streamOverrun) {
-            result.problems.push_back("topic " + std::to_string(t) +
-                                      ": its compressed text ends in the middle of a character");
+        if (imageTopicText(image, static_cast<uint16_t>(t), text) != TextStatus::ok) continue;
+        for (size_t i = 0; i + 2 < text.size() && text[i] != SECTENDMARK; ++i) {
+            if (text[i] != INDEXMARKER) continue;
+            const uint16_t target = readLe16(&text[i + 1]);
+            if (target <= h.highestTopic) referenced[target] = true;
+            i += 2;
         }
+    }
+    for (uint32_t t = 1; t <= h.highestTopic; ++t) {
+        out.clear();
+        HelpName name;
+        const NameStatus ns = imageTopicName(image, static_cast<uint16_t>(t), name);
+        std::vector<uint8_t> text;
+        const TextStatus ts = imageTopicText(image, static_cast<uint16_t>(t), text);
         const bool hasText = ts == TextStatus::ok;
         const bool hasName = ns == NameStatus::ok;
-        if (!hasText && !hasName && t != h.highestTopic) continue;
+        if (!hasText && !hasName && t != h.highestTopic && !referenced[t]) continue;
         out += "\n";
         if (hasName && !name.searchable) {
             out += "#hidden " + std::to_string(t) + " " + cp437ToUtf8(name.text) + "\n";
@@ -159,17 +201,40 @@ DumpResult dumpHelpFile(std::span<const uint8_t> file, const std::string& fileNa
         } else {
             out += "#topic " + std::to_string(t) + "\n";
         }
+        if (hasName && !nameSurvivesSource(name))
+            result.problems.push_back("topic " + std::to_string(t) +
+                                      ": its name cannot be written exactly in a source (it is "
+                                      "empty, has spaces at its ends or holds a control code)");
+        // Lines wider than the layout are allowed in the source only where #wide says so.
         if (hasText) {
-            TextWriter writer(result.problems, t);
+            for (const auto& line : visibleLines(text)) {
+                if (line.size() > h.windowWidth) {
+                    out += "#wide\n";
+                    break;
+                }
+            }
+        }
+        if (hasText) {
+            TextWriter writer(result.problems, static_cast<uint16_t>(t));
             out += writer.write(text);
+        }
+        if (!emit(out)) {
+            result.problems.push_back("the source could not be written");
+            return result;
         }
     }
     result.ok = true;
 
     // Say so when building the dump would not give back the same bytes.
+    if (!keeping) {
+        result.problems.push_back("note: the source is larger than " +
+                                  std::to_string(kMaxComparedSource) +
+                                  " bytes; it was not built again to compare");
+        return result;
+    }
     Diagnostics diags;
     HelpSource source;
-    parseHelpSourceText(result.source, "(dump)", source, diags);
+    parseHelpSourceText(kept, "(dump)", source, diags);
     std::vector<uint8_t> rebuilt;
     if (!diags.hasErrors()) buildHelpFile(source, diags, rebuilt);
     if (diags.hasErrors()) {
@@ -180,6 +245,16 @@ DumpResult dumpHelpFile(std::span<const uint8_t> file, const std::string& fileNa
             "warning: building the printed source gives the same topics but not the same bytes "
             "(the file was not laid out by helpc)");
     }
+    return result;
+}
+
+DumpResult dumpHelpFile(std::span<const uint8_t> file, const std::string& fileName) {
+    std::string source;
+    DumpResult result = dumpHelpFileTo(file, fileName, [&](std::string_view piece) {
+        source += piece;
+        return true;
+    });
+    result.source = std::move(source);
     return result;
 }
 

@@ -7,14 +7,14 @@ bool loadHelpImage(std::span<const uint8_t> file, HelpImage& image,
     image = HelpImage{};
     image.file = file;
     if (file.size() < HELPHEADERSIZE) {
-        faults.push_back("the file is " + std::to_string(file.size()) +
+        faults.push_back("error: the file is " + std::to_string(file.size()) +
                          " bytes long, shorter than the 34-byte header");
         return false;
     }
     image.header = HelpHeader::fromBytes(file.first<HELPHEADERSIZE>());
     const HelpHeader& h = image.header;
     if (!h.hasValidId()) {
-        faults.push_back("the signature is not \"OPH1\": this is not a help file");
+        faults.push_back("error: the signature is not \"OPH1\": this is not a help file");
         return false;
     }
     bool ok = true;
@@ -24,8 +24,8 @@ bool loadHelpImage(std::span<const uint8_t> file, HelpImage& image,
         const auto info = helpSectionInfo(h, static_cast<HelpFileSection>(s));
         if (static_cast<uint64_t>(info.offset) + info.size > file.size()) {
             faults.push_back(
-                std::string("the ") + sectionNames[s] + " (bytes " + std::to_string(info.offset) +
-                " to " + std::to_string(info.offset + info.size) +
+                std::string("error: the ") + sectionNames[s] + " (bytes " +
+                std::to_string(info.offset) + " to " + std::to_string(info.offset + info.size) +
                 ") runs past the end of the file (" + std::to_string(file.size()) + " bytes)");
             ok = false;
         }

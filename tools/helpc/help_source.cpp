@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "file_input.h"
 #include "help/helpfile_format.h"
 #include "text_codec.h"
 
@@ -61,18 +60,37 @@ class SourceParser {
                          "includes nested more than " + std::to_string(kMaxIncludeDepth) + " deep");
             return;
         }
-        std::ifstream in(path, std::ios::binary);
-        if (!in || fs::is_directory(path, ec)) {
-            if (includedFrom)
-                diags_.error(*includedFrom, "cannot read included file '" + path + "'");
-            else
-                diags_.error("helpc: error: cannot read '" + path + "'");
+        if (budgetSpent_) return;  // said once already; the rest of the tree is not read
+        if (filesRead_ >= kMaxSourceFilesRead) {
+            budgetSpent_ = true;
+            diags_.error(*includedFrom, "the include tree reads more than " +
+                                            std::to_string(kMaxSourceFilesRead) +
+                                            " files (is a file included many times over?)");
             return;
         }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
+        std::string text;
+        std::string problem;
+        if (!readRegularFile(path, kMaxSourceFileBytes, text, problem)) {
+            if (includedFrom)
+                diags_.error(*includedFrom, "cannot read included file '" + path + "': " + problem);
+            else
+                diags_.error("helpc: error: cannot read '" + path + "': " + problem);
+            return;
+        }
+        ++filesRead_;
+        bytesRead_ += text.size();
+        if (bytesRead_ > kMaxSourceTreeBytes) {
+            budgetSpent_ = true;
+            const std::string what = "the sources and their includes hold more than " +
+                                     std::to_string(kMaxSourceTreeBytes) + " bytes";
+            if (includedFrom)
+                diags_.error(*includedFrom, what + " (is a file included many times over?)");
+            else
+                diags_.error("helpc: error: '" + path + "': " + what);
+            return;
+        }
         includeStack_.push_back(canonical);
-        parseText(buffer.str(), path);
+        parseText(text, path);
         includeStack_.pop_back();
     }
 
@@ -145,6 +163,14 @@ class SourceParser {
             if (!out_.widthGiven) out_.widthLoc = loc;
             out_.width = static_cast<int>(w);
             out_.widthGiven = true;
+        } else if (keyword == "wide") {
+            if (current_ < 0) {
+                diags_.error(loc, "#wide outside a topic (it allows wide lines in one topic)");
+            } else if (!rest.empty()) {
+                diags_.error(loc, "#wide takes nothing after it");
+            } else {
+                out_.topics[current_].wide = true;
+            }
         } else if (keyword == "end") {
             if (current_ < 0) {
                 diags_.error(loc, "#end outside a topic");
@@ -168,9 +194,10 @@ class SourceParser {
         const std::string_view nameText =
             sp == std::string_view::npos ? std::string_view{} : trim(rest.substr(sp + 1));
         long number = 0;
-        if (!parseNumber(numberText, 1, MAXHELPTOPICS, number)) {
-            diags_.error(loc, "a topic needs a number from 1 to " + std::to_string(MAXHELPTOPICS) +
-                                  " after #" + (hidden ? "hidden" : "topic"));
+        if (!parseNumber(numberText, 1, kHighestSourceTopic, number)) {
+            diags_.error(loc, "a topic needs a number from 1 to " +
+                                  std::to_string(kHighestSourceTopic) + " after #" +
+                                  (hidden ? "hidden" : "topic"));
             discarding_ = true;  // its text belongs to no topic; say nothing more about it
             return;
         }
@@ -213,9 +240,9 @@ class SourceParser {
         entry.loc = loc;
         if (allDigits(rest)) {
             long number = 0;
-            if (!parseNumber(rest, 1, MAXHELPTOPICS, number)) {
-                diags_.error(
-                    loc, "#index: topic numbers run from 1 to " + std::to_string(MAXHELPTOPICS));
+            if (!parseNumber(rest, 1, kHighestSourceTopic, number)) {
+                diags_.error(loc, "#index: topic numbers run from 1 to " +
+                                      std::to_string(kHighestSourceTopic));
                 return;
             }
             entry.byNumber = true;
@@ -266,6 +293,9 @@ class SourceParser {
     int current_ = -1;
     bool discarding_ = false;  // after a broken #topic line
     std::vector<fs::path> includeStack_;
+    int filesRead_ = 0;
+    uint64_t bytesRead_ = 0;
+    bool budgetSpent_ = false;  // a limit of the include tree was reached and reported
 };
 
 }  // namespace

@@ -25,7 +25,11 @@ struct TopicSource {
     SourceLocation loc;
     std::vector<TextLine> lines;
     bool endMarked = false;  // #end seen: trailing blank lines are kept
+    bool wide = false;       // #wide seen: lines may be wider than #width
 };
+
+// Topic numbers a source may give; those above the format's 32760 draw a warning.
+inline constexpr long kHighestSourceTopic = 65535;
 
 struct IndexEntry {
     SourceLocation loc;

@@ -92,11 +92,8 @@ bool TopicDirectory::resolve(const std::string& rawTarget, const SourceLocation&
         }
         topic = byNumber.at(it->second.front());
     }
-    if (topic->lines.empty() && !topic->endMarked) {
-        diags.error(loc, "cross-reference to topic " + std::to_string(topic->number) +
-                             ", which has no text");
-        return false;
-    }
+    // A target without text is allowed (a file made elsewhere may have one); the content checks
+    // warn about it.
     number = topic->number;
     return true;
 }
@@ -234,10 +231,11 @@ bool encodeTopicText(const TopicSource& topic, const TopicDirectory& directory, 
             }
             ++it;
         }
-        if (visible > width) {
+        if (visible > width && !topic.wide) {
             diags.error(loc, "line is " + std::to_string(visible) +
                                  " characters wide, more than the text width " +
-                                 std::to_string(width));
+                                 std::to_string(width) +
+                                 " (write #wide in the topic to allow wide lines)");
         }
         out.longestLine = std::max(out.longestLine, visible);
         if (li + 1 < topic.lines.size()) bytes.push_back(LINEBRKMARK);

@@ -117,7 +117,8 @@ TEST(HelpcBuildTest, TableHoldsTheFifteenMostFrequentBytes) {
 }
 
 // Random sources of different character mixes: every topic decompresses in place in a buffer
-// of exactly BIGGESTTOPIC bytes, and one topic would not in a byte less.
+// of exactly BIGGESTTOPIC bytes (which also holds the compressed bytes), and one topic would not
+// in a byte less.
 TEST(HelpcBuildTest, BiggestTopicMakesInPlaceDecompressionSafeAndIsTight) {
     std::mt19937 rng(1234);
     const std::string common = "eeeeetttaaoin  ";
@@ -148,7 +149,7 @@ TEST(HelpcBuildTest, BiggestTopicMakesInPlaceDecompressionSafeAndIsTight) {
         for (uint16_t t = 1; t <= image.header.highestTopic; ++t) {
             const auto& rec = image.fileIndex[t - 1];
             const auto comp = image.file.subspan(static_cast<size_t>(rec.start), rec.compLen);
-            most = std::max(most, inPlaceBufferNeeded(comp));
+            most = std::max({most, inPlaceBufferNeeded(comp), comp.size()});
             std::vector<uint8_t> buffer(biggest);
             std::copy(comp.begin(), comp.end(), buffer.end() - rec.compLen);
             size_t written = 0;

@@ -34,8 +34,8 @@ TEST(HelpcSourceErrorsTest, EachFaultIsNamedWithFileAndLine) {
         {"text before the first topic", "stray text\n#topic 1 A\nx\n", 1, "text outside a topic"},
         {"duplicate topic numbers", "#topic 1 A\nx\n#topic 1 B\ny\n", 3,
          "topic 1 is defined twice (first at t.hs:1)"},
-        {"topic number 0", "#topic 0 A\nx\n", 1, "a number from 1 to 32760"},
-        {"topic number too high", "#topic 32761 A\nx\n", 1, "a number from 1 to 32760"},
+        {"topic number 0", "#topic 0 A\nx\n", 1, "a number from 1 to 65535"},
+        {"topic number too high", "#topic 65536 A\nx\n", 1, "a number from 1 to 65535"},
         {"name longer than 127", "#topic 1 " + longName + "\nx\n", 1, "at most 127"},
         {"hidden topic without a name", "#hidden 3\nx\n", 1, "#hidden needs a name"},
         {"unknown directive", "#topic 1 A\n#frobnicate\n", 2, "unknown directive '#frobnicate'"},
@@ -49,8 +49,6 @@ TEST(HelpcSourceErrorsTest, EachFaultIsNamedWithFileAndLine) {
          "topic 5, which does not exist"},
         {"reference to an unknown name", "#topic 1 A\nsee {=Nobody}\n", 2,
          "no topic has that name"},
-        {"reference to a topic without text", "#topic 1 A\nsee {=2|two}\n#topic 2 B\n", 2,
-         "which has no text"},
         {"ambiguous name", "#topic 1 Same\nx\n#topic 2 same\ny\n#topic 3 C\n{=SAME}\n", 6,
          "ambiguous"},
         {"reference showing a missing name", "#topic 1 A\n{=2}\n#topic 2\ny\n", 2, "shows no name"},
@@ -79,7 +77,8 @@ TEST(HelpcSourceErrorsTest, EachFaultIsNamedWithFileAndLine) {
         {"index entry for a missing topic", "#index 9\n#topic 1 A\nx\n", 1, "#index names topic 9"},
         {"index entry by an unknown name", "#index Nobody\n#topic 1 A\nx\n", 1,
          "no topic has that name"},
-        {"index entry for a topic without text", "#index 1\n#topic 1 A\n", 1, "has no text"},
+        {"#wide outside a topic", "#wide\n#topic 1 A\nx\n", 1, "#wide outside a topic"},
+        {"#wide with an argument", "#topic 1 A\n#wide 80\nx\n", 2, "#wide takes nothing"},
     };
     for (const auto& c : cases) {
         const auto built = buildFromText(c.source);

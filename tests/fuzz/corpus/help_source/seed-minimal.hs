@@ -1,0 +1,2 @@
+#topic 1 Only
+One line.
