@@ -109,9 +109,9 @@ void checkSourceExercises(const HelpSource& source, Diagnostics& diags) {
 
 void checkImageExercises(const HelpImage& image, std::vector<std::string>& faults) {
     const uint16_t highest = image.header.highestTopic;
-    for (uint16_t t = 1; t <= highest && t <= image.fileIndex.size(); ++t) {
+    for (uint32_t t = 1; t <= highest && t <= image.fileIndex.size(); ++t) {
         std::vector<uint8_t> text;
-        if (imageTopicText(image, t, text) != TextStatus::ok) continue;
+        if (imageTopicText(image, static_cast<uint16_t>(t), text) != TextStatus::ok) continue;
         const std::vector<std::string> lines = plainTextLines(text);
         if (!dos::isExerciseText(lines)) continue;
         const std::string label = "topic " + std::to_string(t);
