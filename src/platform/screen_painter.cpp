@@ -336,8 +336,11 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
     std::array<int, kHeight> stay{};
     // No scroll gains more on a row than the cells it has wrong: with few wrong, none is worth it.
     int wrong = 0;
+    // Only rows the terminal shows take part: in a short terminal one is left out.
+    const int vlo = firstShownRow();
+    const int vhi = lastShownRow();
     for (int r = 0; r < kHeight; ++r) {
-        stay[r] = rowFill_[r] != RowFill::AsShown ? 0 : same(r, r);
+        stay[r] = r < vlo || r > vhi ? kWidth : rowFill_[r] != RowFill::AsShown ? 0 : same(r, r);
         wrong += kWidth - stay[r];
     }
     if (wrong < kLeastScrollGain) return false;
@@ -352,13 +355,13 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
         std::array<int, kHeight + 1> sum{};  // sum[r + 1]: gains of rows 0..r
         for (int r = 0; r < kHeight; ++r) {
             int from = r + shift;
-            int moved = from >= 0 && from < kHeight && rowFill_[from] == RowFill::AsShown
+            int moved = from >= vlo && from <= vhi && rowFill_[from] == RowFill::AsShown
                             ? same(r, from)
                             : 0;
             sum[r + 1] = sum[r] + moved - stay[r];
         }
-        int lo = std::max(0, -shift);
-        int hi = std::min(kHeight - 1, kHeight - 1 - shift);
+        int lo = std::max(vlo, vlo - shift);
+        int hi = std::min(vhi, vhi - shift);
         // gain(first, last) = sum[last + 1] - sum[first] - the cells right in the rows the
         // scroll leaves: below last going up, above first going down. So for each last the
         // best first is the one with the least sum[first] (+ what it leaves above).
@@ -505,6 +508,10 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
     for (int r = 0; r < kHeight; ++r) {
         const int row = originY_ + r;
         const int base = r * kWidth;
+        if (r < firstShownRow() || r > lastShownRow()) {
+            std::copy(cells + base, cells + base + kWidth, shown_.begin() + base);
+            continue;
+        }
         const RowFill fill = shownValid_ ? rowFill_[r] : RowFill::Unknown;
         if (fill == RowFill::AsShown &&
             std::memcmp(cells + base, shown_.data() + base, sizeof(CellWord) * kWidth) == 0)
@@ -561,7 +568,9 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
             std::copy(cells + r * kWidth, cells + (r + 1) * kWidth, shown_.begin() + r * kWidth);
     }
     rowFill_.fill(RowFill::AsShown);
-    if (cursorVisible) {
+    // A cursor on a row the terminal leaves out cannot be shown.
+    const bool cursorShown = cursorRow - 1 >= firstShownRow() && cursorRow - 1 <= lastShownRow();
+    if (cursorVisible && cursorShown) {
         moveCursor(out, originY_ + cursorRow - 1, originX_ + cursorCol - 1);
         if (cursorVisible_ != 1) out += codes_.cursorShow;
         cursorVisible_ = 1;

@@ -6,6 +6,7 @@
 // take release() and afterwards call place() or forget().
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -76,6 +77,8 @@ class ScreenPainter {
     void configure(TerminalCodes codes, Palette palette, bool utf8);
     // The 80x25 screen sits at originX, originY of a terminal of termRows x termCols that was
     // just cleared: everything is drawn anew and nothing is assumed of the terminal's state.
+    // Rows of the screen that fall outside the terminal (originY -1 in a 24-row terminal)
+    // are not drawn.
     void place(int termRows, int termCols, int originX, int originY);
     // Someone else wrote to the terminal: cursor, attributes and cursor visibility unknown, the
     // cells as they were.
@@ -88,6 +91,9 @@ class ScreenPainter {
     std::string release(bool cursorVisible);
 
     Palette palette() const { return palette_; }
+    // The screen rows (0-based) the terminal shows.
+    int firstShownRow() const { return std::max(0, -originY_); }
+    int lastShownRow() const { return std::min(kHeight, termRows_ - originY_) - 1; }
 
   private:
     // What a code function gave for each small argument, so that each code is formatted once.

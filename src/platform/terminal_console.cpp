@@ -30,6 +30,7 @@
 #include "platform/keymap.h"
 #include "platform/mouse.h"
 #include "platform/screen_painter.h"
+#include "platform/screen_placement.h"
 #include "platform/terminal_style.h"
 
 namespace vellor {
@@ -178,6 +179,7 @@ class TerminalConsole : public Console {
     void writeOut(const std::string& bytes) {
         if (out_) writeAll(fileno(out_), bytes.data(), bytes.size());
     }
+    [[noreturn]] void leave();
     void setUpPainter();
     void measure();
     void followTerminalSize();
@@ -391,17 +393,35 @@ void TerminalConsole::emergencyRestore() {
 // (blank, or the notice) stays true for the clearing next time.
 void TerminalConsole::measure() {
     getmaxyx(stdscr, termRows_, termCols_);
-    fits_ = termCols_ >= kWidth && termRows_ >= kHeight;
-    originX_ = fits_ ? (termCols_ - kWidth) / 2 : 0;
-    originY_ = fits_ ? (termRows_ - kHeight) / 2 : 0;
+    const ScreenPlacement placement =
+        placeScreen(termCols_, termRows_, frame_.empty() ? nullptr : frame_.data());
+    fits_ = placement.fits;
+    originX_ = placement.originX;
+    originY_ = placement.originY;
     writeOut(painter_.release(false));
     werase(stdscr);
     if (!fits_) {
-        char text[160];
-        std::snprintf(text, sizeof(text), "Please make the terminal at least %dx%d (it is %dx%d).",
-                      kWidth, kHeight, termCols_, termRows_);
+        char text[200];
+        std::snprintf(text, sizeof(text),
+                      "Please make the terminal at least %dx%d (it is %dx%d). "
+                      "F10 or Ctrl-C leaves.",
+                      kWidth, kLeastRows, termCols_, termRows_);
         wattrset(stdscr, A_NORMAL);
-        mvwaddnstr(stdscr, 0, 0, text, termCols_ > 0 ? termCols_ : 0);
+        // Wrapped at the terminal's width, between words where it can be, so that a narrow
+        // terminal shows all of it.
+        const int width = std::max(termCols_, 1);
+        const char* at = text;
+        for (int row = 0; *at && row < std::max(termRows_, 1); ++row) {
+            int n = static_cast<int>(std::strlen(at));
+            if (n > width) {
+                int cut = width;
+                while (cut > 0 && at[cut] != ' ') --cut;
+                n = cut > 0 ? cut : width;
+            }
+            mvwaddnstr(stdscr, row, 0, at, n);
+            at += n;
+            while (*at == ' ') ++at;
+        }
     }
     wmove(stdscr, 0, 0);
     clearok(curscr, TRUE);
@@ -545,6 +565,14 @@ void TerminalConsole::present(const CellWord* cells, int width, int height, int 
     cursorRow_ = cursorRow;
     cursorVisible_ = cursorVisible;
     if (!fits_) return;  // the notice stays until the terminal is large enough
+    if (termRows_ < kHeight) {
+        // A short terminal shows the last row only while something is drawn there.
+        const ScreenPlacement placement = placeScreen(termCols_, termRows_, frame_.data());
+        if (placement.originY != originY_) {
+            originY_ = placement.originY;
+            painter_.place(termRows_, termCols_, originX_, originY_);
+        }
+    }
     writeOut(painter_.paint(frame_.data(), cursorCol_, cursorRow_, cursorVisible_));
 }
 
@@ -637,9 +665,10 @@ bool TerminalConsole::mouseEvent(int button, bool press, int termX, int termY, I
         default:
             return false;  // wheel and motion
     }
-    int col = termX - originX_ + 1;
-    int row = termY - originY_ + 1;
-    bool inside = fits_ && col >= 1 && col <= kWidth && row >= 1 && row <= kHeight;
+    int col = 0;
+    int row = 0;
+    const bool inside =
+        terminalToScreen(ScreenPlacement{fits_, originX_, originY_}, termX, termY, col, row);
     if (press) {
         if (!inside || bit == 0) return false;
         held_ |= bit;
@@ -813,6 +842,18 @@ bool TerminalConsole::readCharacter(int first, InputEvent& ev) {
     return true;
 }
 
+// F10 and Ctrl-C.
+bool leavesFromNotice(uint16_t key) {
+    return key == namedKeyWord(NamedKey::F10, 0) || key == asciiKeyWord(0x03);
+}
+
+// The user leaves from the size notice: the program's screen was never seen, so there is
+// nothing to ask; the terminal is put back and the program ends normally.
+void TerminalConsole::leave() {
+    shutdown();
+    std::exit(0);
+}
+
 InputEvent TerminalConsole::waitEvent(int timeoutMs) {
     InputEvent ev;
     if (!active_) return ev;
@@ -856,9 +897,13 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
             continue;  // slice over, or interrupted by a signal
         }
         if (!fits_) {
-            // The user cannot see the screen: nothing typed or clicked counts until it fits.
-            inputStart_ = inputEnd_;
+            // The user cannot see the screen: nothing typed or clicked counts until it fits,
+            // except the keys the notice names, which leave.
+            InputEvent typed;
+            const bool key = c == 0x1b ? readEscape(typed) : readCharacter(c, typed);
+            if (key && typed.kind == InputEvent::Key && leavesFromNotice(typed.key)) leave();
             held_ = 0;
+            releasePending_ = false;
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
             continue;
         }

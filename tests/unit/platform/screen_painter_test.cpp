@@ -613,6 +613,56 @@ TEST_F(ScreenPainterTest, ReleaseLeavesNormalAttributesAndTheCursorAsAsked) {
               "\x1b[2;7H\x1b(B\x1b[0;38;5;227;48;5;19my\x1b[?25l");
 }
 
+// In a terminal of 24 rows the screen's first or last row is left out: nothing is written
+// outside the terminal, the other 24 rows show exactly, scrolled windows included, and the
+// cursor is hidden while it stands on the row left out.
+TEST_F(ScreenPainterTest, AShortTerminalShowsTwentyFourRowsExactly) {
+    std::mt19937 rng(99);
+    const int kShort = ScreenPainter::kHeight - 1;
+    for (int originY : {0, -1, 0, -1}) {
+        term = FakeTerminal(kShort, ScreenPainter::kWidth);
+        painter.place(kShort, ScreenPainter::kWidth, 0, originY);
+        EXPECT_EQ(painter.firstShownRow(), originY < 0 ? 1 : 0);
+        EXPECT_EQ(painter.lastShownRow(), originY < 0 ? 24 : 23);
+        for (int round = 0; round < 40; ++round) {
+            if (rng() % 3 == 0) {
+                // The whole screen height scrolls, so rows move across the edge left out.
+                std::vector<CellWord> before = cells;
+                bool up = rng() % 2;
+                for (int r = 0; r < ScreenPainter::kHeight; ++r) {
+                    int from = up ? r + 1 : r - 1;
+                    for (int c = 0; c < 80; ++c)
+                        cells[r * 80 + c] = from >= 0 && from < ScreenPainter::kHeight
+                                                ? before[from * 80 + c]
+                                                : makeCell('n', 0x1E);
+                }
+            }
+            for (int k = static_cast<int>(rng() % 30); k > 0; --k) {
+                int at = static_cast<int>(rng() % kCells);
+                cells[at] =
+                    makeCell(static_cast<uint8_t>('A' + rng() % 26), rng() % 2 ? 0x1E : 0x07);
+            }
+            const int cursorRow = 1 + static_cast<int>(rng() % 25);
+            paint(1 + static_cast<int>(rng() % 80), cursorRow, true);
+            for (int r = 0; r < kShort; ++r) {
+                for (int c = 0; c < 80; ++c) {
+                    int i = (r - originY) * 80 + c;
+                    Shown want = expected(cells[i], Palette::Xterm256, true, codes);
+                    ASSERT_TRUE(looksSame(term.at(r, c), want))
+                        << "origin " << originY << " round " << round << ": terminal cell " << c
+                        << "," << r << " shows '" << term.at(r, c).text << "'";
+                }
+            }
+            const bool onShownRow =
+                cursorRow - 1 + originY >= 0 && cursorRow - 1 + originY < kShort;
+            EXPECT_EQ(term.cursorVisible, onShownRow) << "cursor on row " << cursorRow;
+            if (onShownRow) {
+                EXPECT_EQ(term.row, cursorRow - 1 + originY);
+            }
+        }
+    }
+}
+
 TEST_F(ScreenPainterTest, RandomChangesAlwaysShowExactlyTheScreen) {
     std::mt19937 rng(1234);
     int scrolls = 0;
