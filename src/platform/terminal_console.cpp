@@ -31,6 +31,7 @@
 #include "platform/mouse.h"
 #include "platform/screen_painter.h"
 #include "platform/screen_placement.h"
+#include "platform/terminal_signals.h"
 #include "platform/terminal_style.h"
 
 namespace vellor {
@@ -60,13 +61,7 @@ TerminalConsole* liveConsole = nullptr;
 bool atexitRegistered = false;
 
 void restoreForSignal();
-
-extern "C" void onTerminatingSignal(int sig) {
-    restoreForSignal();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-
+void leaveForSuspend();
 extern "C" void restoreAtExit();
 
 // What puts the terminal's attributes, character set and cursor back, kept where a signal
@@ -94,49 +89,6 @@ std::string capability(const char* name) {
     if (!s || s == reinterpret_cast<char*>(-1)) return {};
     return withoutPadding(s);
 }
-
-// Set when the process continues after a stop; the input loop then redraws everything.
-volatile std::sig_atomic_t resumed = 0;
-// Set when the terminal changed its size.
-volatile std::sig_atomic_t resized = 0;
-
-extern "C" void onResize(int) {
-    resized = 1;
-}
-
-void leaveForSuspend();
-void installSuspendHandlers();
-
-// Leave curses mode, stop for real, and on continuing ask for a full redraw.
-extern "C" void onSuspend(int) {
-    int savedErrno = errno;
-    leaveForSuspend();
-    std::signal(SIGTSTP, SIG_DFL);
-    sigset_t unblock;
-    sigemptyset(&unblock);
-    sigaddset(&unblock, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-    std::raise(SIGTSTP);
-    installSuspendHandlers();
-    resumed = 1;
-    errno = savedErrno;
-}
-
-extern "C" void onContinue(int) {
-    resumed = 1;
-}
-
-void installSuspendHandlers() {
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = onSuspend;
-    sigaction(SIGTSTP, &sa, nullptr);
-    sa.sa_handler = onContinue;
-    sigaction(SIGCONT, &sa, nullptr);
-}
-
-constexpr std::array<int, 9> kRestoringSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                                  SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 
 class TerminalConsole : public Console {
   public:
@@ -249,6 +201,10 @@ bool TerminalConsole::start(std::string& error) {
         error = "cannot open the terminal /dev/tty";
         return false;
     }
+    // The size comes from the terminal itself: COLUMNS and LINES left in the environment (by
+    // a shell, or set by hand) would place the screen for a terminal that is not there.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     int status = 0;
     if (setupterm(const_cast<char*>(term), fileno(out_), &status) != OK) {
         error = status == 0 ? std::string("unknown terminal type '") + term + "'"
@@ -263,17 +219,8 @@ bool TerminalConsole::start(std::string& error) {
         return false;
     }
 
-    // Ours first, so that curses leaves these signals to us; it still turns SIGWINCH into a
-    // resize key.
-    for (int sig : kRestoringSignals) {
-        struct sigaction sa {};
-        sa.sa_handler = onTerminatingSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESETHAND;
-        sigaction(sig, &sa, nullptr);
-    }
-    std::signal(SIGPIPE, SIG_IGN);
-    installSuspendHandlers();
+    // Ours first, so that curses leaves these signals to us.
+    installTerminalSignals(restoreForSignal, leaveForSuspend);
 
     // Curses asks the console mouse server only where TERM says "linux"; in a pseudo-terminal
     // (ssh, a multiplexer) that server cannot answer, so leave it out unless this really is a
@@ -284,9 +231,7 @@ bool TerminalConsole::start(std::string& error) {
     use_extended_names(TRUE);
     screen_ = newterm(const_cast<char*>(term), out_, in_);
     if (!screen_) {
-        for (int sig : kRestoringSignals) std::signal(sig, SIG_DFL);
-        std::signal(SIGTSTP, SIG_DFL);
-        std::signal(SIGCONT, SIG_DFL);
+        removeTerminalSignals();
         error = std::string("cannot drive terminal '") + term + "'";
         return false;
     }
@@ -314,13 +259,6 @@ bool TerminalConsole::start(std::string& error) {
     if (!mouse_) mousemask(0, nullptr);
     mouseinterval(0);
 
-    // Input is decoded here, so a change of size is noticed here too.
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = onResize;
-    sa.sa_flags = SA_RESTART;  // the wait for input ends all the same
-    sigaction(SIGWINCH, &sa, nullptr);
-    resized = 0;
     escapeDelayMs_ = get_escdelay();
     learnKeys();
 
@@ -339,10 +277,7 @@ void TerminalConsole::shutdown() {
     screen_ = nullptr;
     closeFiles();
     if (liveConsole == this) liveConsole = nullptr;
-    for (int sig : kRestoringSignals) std::signal(sig, SIG_DFL);
-    std::signal(SIGTSTP, SIG_DFL);
-    std::signal(SIGCONT, SIG_DFL);
-    std::signal(SIGWINCH, SIG_DFL);
+    removeTerminalSignals();
 }
 
 void TerminalConsole::suspend() {
@@ -863,14 +798,12 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
     }
     uint64_t deadline = timeoutMs < 0 ? 0 : nowMs() + static_cast<uint64_t>(timeoutMs);
     for (;;) {
-        if (resumed) {
-            resumed = 0;
+        if (takeResumed()) {
             resume();
             ev.kind = InputEvent::Resize;
             return ev;
         }
-        if (resized) {
-            resized = 0;
+        if (takeResized()) {
             if (!fits_) {
                 // What was typed while the screen could not be seen does not count, even where
                 // it is read only now.
