@@ -33,6 +33,17 @@ struct TerminalCodes {
     std::function<std::string(int top, int bottom)> scrollRegion;
     std::string scrollForward;   // at the region's bottom: its rows move up one
     std::string scrollBackward;  // at its top: they move down one
+    // The region's rows move up (down) count rows wherever the cursor is; empty where the
+    // terminal lacks it.
+    std::function<std::string(int count)> scrollUp;
+    std::function<std::string(int count)> scrollDown;
+    // The shortest code that makes the region the whole terminal again; empty: scrollRegion.
+    std::string wholeRegion;
+    // Left and right margins (0-based columns, inclusive) for the scrolling region, and the
+    // mode that makes the terminal keep them; only used once the terminal says it has them.
+    std::function<std::string(int left, int right)> leftRightMargins;
+    std::string marginsOn;
+    std::string marginsOff;
     // A printable ASCII character written count times (the character itself included).
     std::function<std::string(char ch, int count)> repeat;
     // Blanks count cells from the cursor on, which stays where it is.
@@ -85,7 +96,15 @@ class ScreenPainter {
     void forget();
     // The bytes that make the terminal show cells (80x25) and the cursor (1-based; when hidden
     // its position does not matter).
+    // Searches the screen for rows that moved together and scrolls them in the terminal.
     std::string paint(const CellWord* cells, int cursorCol, int cursorRow, bool cursorVisible);
+    // The same, told by the screen layer what moved since the last paint instead of searching.
+    std::string paint(const CellWord* cells, int cursorCol, int cursorRow, bool cursorVisible,
+                      const std::vector<ScreenMove>& moves);
+    // The terminal has said that it keeps left and right margins: a moved rectangle narrower
+    // than the screen scrolls alone, the rest of its rows staying as they are.
+    void useMargins(bool on) { margins_ = on; }
+    bool usesMargins() const { return margins_ && codes_.leftRightMargins; }
     // The bytes that leave normal attributes, the normal character set and the cursor as asked,
     // for others to write to the terminal. Cursor and attributes count as unknown afterwards.
     std::string release(bool cursorVisible);
@@ -121,7 +140,22 @@ class ScreenPainter {
     void putCell(std::string& out, int row, int col, CellWord cell);
     int putRun(std::string& out, int row, int col, const CellWord* cells, int count,
                bool lastOnRow);
+    bool canScroll() const;
     bool scrollIfWorthIt(std::string& out, const CellWord* cells);
+    void applyMove(std::string& out, const CellWord* cells, const ScreenMove& move);
+    // Cells of rows top..bottom, columns left..right (0-based screen positions, inclusive) that
+    // scrolling them by shift would make right, less those right already.
+    int scrollGain(const CellWord* cells, int top, int bottom, int left, int right, int shift,
+                   CellWord blank) const;
+    // The blank the rows a scroll leaves should show, from the new screen; 0 when none fits.
+    bool blankFor(const CellWord* cells, int top, int bottom, int left, int right, int shift,
+                  CellWord& blank) const;
+    void scrollRect(std::string& out, const CellWord* cells, int top, int bottom, int left,
+                    int right, int shift);
+    void prepareShown();
+    void clearFill();
+    void drawChanges(std::string& out, const CellWord* cells, int cursorCol, int cursorRow,
+                     bool cursorVisible);
     void moveCursor(std::string& out, int row, int col);
     // The shortest way to the cell, appended to out (when given); returns its length.
     size_t cheapestMove(int row, int col, std::string* out);
@@ -149,9 +183,12 @@ class ScreenPainter {
     int originY_ = 0;
     std::vector<CellWord> shown_;
     bool shownValid_ = false;
-    // Rows a scroll left blank, whatever shown_ says: in the normal attributes, or in others.
+    // Cells a scroll left blank, whatever shown_ says: in the normal attributes, or in others;
+    // and the rows holding any such cell.
     enum class RowFill : uint8_t { AsShown, NormalBlank, Unknown };
-    std::array<RowFill, kHeight> rowFill_{};
+    std::array<RowFill, kWidth * kHeight> fill_{};
+    std::array<bool, kHeight> rowMarked_{};
+    bool margins_ = false;
     bool showsNormalBlank(CellWord cell) const;
     // Whether erasing in the cell's own attributes shows the cell.
     bool erases(CellWord cell) const;

@@ -154,6 +154,13 @@ class TerminalConsole : public Console {
     std::string bell_;
     std::string restoreBase_;
     std::function<std::string(int, int)> fullScrollRegion_;
+    // Whether to ask the terminal if it keeps left and right margins, and the code that ends
+    // them should an update be cut short.
+    bool askMargins_ = false;
+    std::string marginsOff_;
+    void updateRestoreCodes();
+    // An answer to a mode query; true when it was one.
+    bool takeModeAnswer(const std::string& seq);
     int termRows_ = 0;
     int termCols_ = 0;
     int originX_ = 0;
@@ -263,6 +270,10 @@ bool TerminalConsole::start(std::string& error) {
     learnKeys();
 
     measure();
+    // Ask whether the terminal keeps left and right margins; the answer, if any, comes with
+    // the input. Until then (and for good, without an answer) whole rows scroll. The console's
+    // own terminal is spared the question: it would show it.
+    if (askMargins_ && std::strncmp(term, "linux", 5) != 0) writeOut("\x1b[?69$p");
     return true;
 }
 
@@ -365,7 +376,12 @@ void TerminalConsole::measure() {
     painter_.place(termRows_, termCols_, originX_, originY_);
 
     // Should a signal cut an update short, the scrolling region goes back to the whole terminal.
+    updateRestoreCodes();
+}
+
+void TerminalConsole::updateRestoreCodes() {
     std::string restore = restoreBase_;
+    if (painter_.usesMargins()) restore += marginsOff_;
     if (fullScrollRegion_ && termRows_ > 0) restore += fullScrollRegion_(0, termRows_ - 1);
     restoreLength = 0;
     std::memcpy(restoreCodes, restore.data(), std::min(restore.size(), sizeof(restoreCodes)));
@@ -409,6 +425,27 @@ void TerminalConsole::setUpPainter() {
         };
         codes.scrollForward = ind;
         codes.scrollBackward = ri;
+        // The standard codes: known to scroll the region wherever the cursor is, and to give
+        // the whole terminal back without parameters.
+        if (capability("indn") == "\x1b[%p1%dS" && capability("rin") == "\x1b[%p1%dT") {
+            codes.scrollUp = [](int n) {
+                return n == 1 ? std::string("\x1b[S") : "\x1b[" + std::to_string(n) + "S";
+            };
+            codes.scrollDown = [](int n) {
+                return n == 1 ? std::string("\x1b[T") : "\x1b[" + std::to_string(n) + "T";
+            };
+        }
+        if (csr == "\x1b[%i%p1%d;%p2%dr") {
+            codes.wholeRegion = "\x1b[r";
+            // Left and right margins, for a terminal that says it keeps them.
+            codes.leftRightMargins = [](int left, int right) {
+                return "\x1b[" + std::to_string(left + 1) + ";" + std::to_string(right + 1) + "s";
+            };
+            codes.marginsOn = "\x1b[?69h";
+            codes.marginsOff = "\x1b[?69l";
+            marginsOff_ = codes.marginsOff;
+            askMargins_ = true;
+        }
     }
     std::string rep = capability("rep");
     if (!rep.empty()) {
@@ -493,6 +530,8 @@ void TerminalConsole::setUpPainter() {
 
 void TerminalConsole::present(const CellWord* cells, int width, int height, int cursorCol,
                               int cursorRow, bool cursorVisible) {
+    // What the screen layer moved since the last presentation, for the painter to move too.
+    const std::vector<ScreenMove> moves = takeScreenMoves();
     if (!active_) return;
     if (width != kWidth || height != kHeight) return;
     frame_.assign(cells, cells + kWidth * kHeight);
@@ -508,7 +547,7 @@ void TerminalConsole::present(const CellWord* cells, int width, int height, int 
             painter_.place(termRows_, termCols_, originX_, originY_);
         }
     }
-    writeOut(painter_.paint(frame_.data(), cursorCol_, cursorRow_, cursorVisible_));
+    writeOut(painter_.paint(frame_.data(), cursorCol_, cursorRow_, cursorVisible_, moves));
 }
 
 uint16_t TerminalConsole::keyForCode(int code) {
@@ -738,11 +777,28 @@ bool TerminalConsole::readEscape(InputEvent& ev) {
             break;
     }
     if (int code = known()) return asKey(keyForCode(code));
+    if (takeModeAnswer(seq)) return false;
     DecodedSequence d = decodeEscapeSequence(seq);
     if (d.kind == DecodedSequence::Key) return asKey(d.key);
     if (d.kind == DecodedSequence::Mouse)
         return mouseEvent(d.button, d.press, d.x - 1, d.y - 1, ev);
     return false;
+}
+
+// The answer to the question asked at start-up whether the terminal keeps left and right
+// margins: ESC [ ? 69 ; n $ y, n 1 or 2 (set or reset, so known), 3 (always set); 0 or 4: no.
+bool TerminalConsole::takeModeAnswer(const std::string& seq) {
+    static const std::string lead = "\x1b[?69;";
+    if (seq.size() != lead.size() + 3 || seq.compare(0, lead.size(), lead) != 0 ||
+        seq.compare(lead.size() + 1, 2, "$y") != 0)
+        return false;
+    const char n = seq[lead.size()];
+    const bool keeps = askMargins_ && (n == '1' || n == '2' || n == '3');
+    if (keeps != painter_.usesMargins()) {
+        painter_.useMargins(keeps);
+        updateRestoreCodes();
+    }
+    return true;
 }
 
 // A key that is not an escape sequence: one byte, or a character in the locale's encoding.
