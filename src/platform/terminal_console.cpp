@@ -3,7 +3,6 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
@@ -21,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <functional>
 #include <thread>
 #include <unordered_map>
@@ -31,6 +29,7 @@
 #include "platform/mouse.h"
 #include "platform/screen_painter.h"
 #include "platform/screen_placement.h"
+#include "platform/terminal_input.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminal_style.h"
 
@@ -135,13 +134,8 @@ class TerminalConsole : public Console {
     void setUpPainter();
     void measure();
     void followTerminalSize();
-    uint16_t keyForCode(int code);
-    void learnKeys();
-    int nextByte(int waitMs);
-    // The rest of a key: a signal does not cut it short.
-    int restOfKey(int waitMs);
-    bool readEscape(InputEvent& ev);
-    bool readCharacter(int first, InputEvent& ev);
+    // A decoded input item as an event for the program; false when it is none.
+    bool eventOf(const TerminalInputItem& item, InputEvent& ev);
     bool mouseEvent(int button, bool press, int termX, int termY, InputEvent& ev);
 
     SCREEN* screen_ = nullptr;
@@ -170,14 +164,7 @@ class TerminalConsole : public Console {
     int cursorCol_ = 1;
     int cursorRow_ = 1;
     bool cursorVisible_ = false;
-    std::unordered_map<int, uint16_t> extendedKeys_;
-    // Input is read here in whole chunks and decoded by the console itself: the key strings of
-    // the terminal description first, then the sequences terminals commonly send.
-    std::unordered_map<std::string, int> keyStrings_;
-    unsigned char input_[512];
-    size_t inputStart_ = 0;
-    size_t inputEnd_ = 0;
-    int escapeDelayMs_ = 25;
+    TerminalInput input_;
     uint8_t held_ = 0;
     // A click whose press and release were read together: its release, delivered next.
     bool releasePending_ = false;
@@ -266,8 +253,8 @@ bool TerminalConsole::start(std::string& error) {
     if (!mouse_) mousemask(0, nullptr);
     mouseinterval(0);
 
-    escapeDelayMs_ = get_escdelay();
-    learnKeys();
+    input_.attach(fileno(in_), utf8_, get_escdelay());
+    input_.learnKeys();
 
     measure();
     // Ask whether the terminal keeps left and right margins; the answer, if any, comes with
@@ -550,78 +537,6 @@ void TerminalConsole::present(const CellWord* cells, int width, int height, int 
     writeOut(painter_.paint(frame_.data(), cursorCol_, cursorRow_, cursorVisible_, moves));
 }
 
-uint16_t TerminalConsole::keyForCode(int code) {
-    switch (code) {
-        case KEY_UP:
-            return namedKeyWord(NamedKey::Up, 0);
-        case KEY_DOWN:
-            return namedKeyWord(NamedKey::Down, 0);
-        case KEY_LEFT:
-            return namedKeyWord(NamedKey::Left, 0);
-        case KEY_RIGHT:
-            return namedKeyWord(NamedKey::Right, 0);
-        case KEY_HOME:
-        case KEY_A1:
-            return namedKeyWord(NamedKey::Home, 0);
-        case KEY_END:
-        case KEY_C1:
-            return namedKeyWord(NamedKey::End, 0);
-        case KEY_PPAGE:
-        case KEY_A3:
-            return namedKeyWord(NamedKey::PgUp, 0);
-        case KEY_NPAGE:
-        case KEY_C3:
-            return namedKeyWord(NamedKey::PgDn, 0);
-        case KEY_IC:
-            return namedKeyWord(NamedKey::Ins, 0);
-        case KEY_DC:
-            return namedKeyWord(NamedKey::Del, 0);
-        case KEY_BTAB:
-            return namedKeyWord(NamedKey::Tab, MODSHIFT);
-        case KEY_BACKSPACE:
-            return namedKeyWord(NamedKey::Backspace, 0);
-        case KEY_ENTER:
-            return namedKeyWord(NamedKey::Enter, 0);
-        case KEY_SR:
-            return namedKeyWord(NamedKey::Up, MODSHIFT);
-        case KEY_SF:
-            return namedKeyWord(NamedKey::Down, MODSHIFT);
-        case KEY_SLEFT:
-            return namedKeyWord(NamedKey::Left, MODSHIFT);
-        case KEY_SRIGHT:
-            return namedKeyWord(NamedKey::Right, MODSHIFT);
-        case KEY_SHOME:
-            return namedKeyWord(NamedKey::Home, MODSHIFT);
-        case KEY_SEND:
-            return namedKeyWord(NamedKey::End, MODSHIFT);
-        case KEY_SPREVIOUS:
-            return namedKeyWord(NamedKey::PgUp, MODSHIFT);
-        case KEY_SNEXT:
-            return namedKeyWord(NamedKey::PgDn, MODSHIFT);
-        case KEY_SIC:
-            return namedKeyWord(NamedKey::Ins, MODSHIFT);
-        case KEY_SDC:
-            return namedKeyWord(NamedKey::Del, MODSHIFT);
-        default:
-            break;
-    }
-    if (code >= KEY_F(1) && code <= KEY_F(12))
-        return namedKeyWord(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + code - KEY_F(1)),
-                            0);
-    // Anything else (modified keys under their extended names, F13 and up): decode the
-    // sequence the terminal description gives for it.
-    auto found = extendedKeys_.find(code);
-    if (found != extendedKeys_.end()) return found->second;
-    uint16_t word = 0;
-    if (char* seq = keybound(code, 0)) {
-        DecodedSequence d = decodeEscapeSequence(seq);
-        if (d.kind == DecodedSequence::Key) word = d.key;
-        std::free(seq);
-    }
-    extendedKeys_[code] = word;
-    return word;
-}
-
 bool TerminalConsole::mouseEvent(int button, bool press, int termX, int termY, InputEvent& ev) {
     uint8_t bit = 0;
     switch (button) {
@@ -675,116 +590,6 @@ bool TerminalConsole::mouseEvent(int button, bool press, int termX, int termY, I
     return true;
 }
 
-// The key strings of the terminal description, as curses knows them (with the extended names).
-void TerminalConsole::learnKeys() {
-    keyStrings_.clear();
-    for (int code = KEY_MIN; code < KEY_MAX + 1024; ++code) {
-        if (code == KEY_MOUSE || code == KEY_RESIZE) continue;
-        char* seq = keybound(code, 0);
-        if (!seq) continue;
-        if (*seq) keyStrings_.emplace(seq, code);
-        std::free(seq);
-    }
-}
-
-// The next input byte, read in chunks; waits at most waitMs (negative: no limit) and gives -1
-// when none came or a signal came first.
-int TerminalConsole::nextByte(int waitMs) {
-    if (inputStart_ < inputEnd_) return input_[inputStart_++];
-    inputStart_ = inputEnd_ = 0;
-    const int fd = fileno(in_);
-    struct pollfd p {
-        fd, POLLIN, 0
-    };
-    if (poll(&p, 1, waitMs) <= 0) return -1;
-    ssize_t n = read(fd, input_, sizeof(input_));
-    if (n <= 0) {
-        // Readable yet empty: the terminal hung up, and its signal ends the program. Until it
-        // does, do not spin.
-        if (n == 0 || (errno != EINTR && errno != EAGAIN))
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(waitMs, 1)));
-        return -1;
-    }
-    inputEnd_ = static_cast<size_t>(n);
-    inputStart_ = 1;
-    return input_[0];
-}
-
-int TerminalConsole::restOfKey(int waitMs) {
-    const uint64_t until = nowMs() + static_cast<uint64_t>(waitMs);
-    for (;;) {
-        int c = nextByte(waitMs);
-        if (c >= 0) return c;
-        const uint64_t now = nowMs();
-        if (now >= until) return -1;
-        waitMs = static_cast<int>(until - now);
-    }
-}
-
-// After an ESC: a key string of the terminal, a sequence terminals commonly send, Alt with a
-// key, or Esc.
-bool TerminalConsole::readEscape(InputEvent& ev) {
-    std::string seq = "\x1b";
-    auto asKey = [&](uint16_t word) {
-        if (word == 0) return false;
-        ev.kind = InputEvent::Key;
-        ev.key = word;
-        return true;
-    };
-    auto known = [&]() -> int {
-        auto found = keyStrings_.find(seq);
-        return found == keyStrings_.end() ? 0 : found->second;
-    };
-    // The rest of a sequence follows at once; a key after Esc comes later.
-    int c = restOfKey(escapeDelayMs_ + 5);
-    if (c < 0) return asKey(0x011B);
-    if (c == 0x1b) {
-        // Esc pressed twice quickly: the first is Esc, the second starts over.
-        --inputStart_;
-        return asKey(0x011B);
-    }
-    if (c != '[' && c != 'O') {
-        if (keyStrings_.count(std::string(1, static_cast<char>(c)))) {
-            // A key of its own (Backspace on most terminals): Esc now and that key next.
-            --inputStart_;
-            return asKey(0x011B);
-        }
-        seq.push_back(static_cast<char>(c));
-        if (int code = known()) return asKey(keyForCode(code));
-        if (c >= 0x80) {
-            // Alt with a character beyond ASCII: no PC key word; drop the rest of it.
-            InputEvent ignored;
-            readCharacter(c, ignored);
-            return false;
-        }
-        return asKey(altKeyWord(static_cast<uint8_t>(c)));
-    }
-    seq.push_back(static_cast<char>(c));
-    for (int guard = 0; guard < 32; ++guard) {
-        c = restOfKey(10);
-        if (c < 0 || c > 0x7E) return false;
-        seq.push_back(static_cast<char>(c));
-        if (seq == "\x1b[[" || seq == "\x1b[<") continue;
-        if (seq == "\x1b[M") {
-            for (int i = 0; i < 3; ++i) {
-                int b = restOfKey(10);
-                if (b < 0) return false;
-                seq.push_back(static_cast<char>(b));
-            }
-            break;
-        }
-        if (isCsiFinal(static_cast<uint8_t>(c)) && !(seq.size() == 3 && seq[1] == '[' && c == '['))
-            break;
-    }
-    if (int code = known()) return asKey(keyForCode(code));
-    if (takeModeAnswer(seq)) return false;
-    DecodedSequence d = decodeEscapeSequence(seq);
-    if (d.kind == DecodedSequence::Key) return asKey(d.key);
-    if (d.kind == DecodedSequence::Mouse)
-        return mouseEvent(d.button, d.press, d.x - 1, d.y - 1, ev);
-    return false;
-}
-
 // The answer to the question asked at start-up whether the terminal keeps left and right
 // margins: ESC [ ? 69 ; n $ y, n 1 or 2 (set or reset, so known), 3 (always set); 0 or 4: no.
 bool TerminalConsole::takeModeAnswer(const std::string& seq) {
@@ -801,36 +606,20 @@ bool TerminalConsole::takeModeAnswer(const std::string& seq) {
     return true;
 }
 
-// A key that is not an escape sequence: one byte, or a character in the locale's encoding.
-bool TerminalConsole::readCharacter(int first, InputEvent& ev) {
-    uint16_t word = 0;
-    if (first < 0x80) {
-        auto found = keyStrings_.find(std::string(1, static_cast<char>(first)));
-        word = found != keyStrings_.end() ? keyForCode(found->second)
-                                          : asciiKeyWord(static_cast<uint8_t>(first));
-    } else if (utf8_) {
-        const int more = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
-        if (more < 0 || first >= 0xF8) return false;
-        char32_t cp = static_cast<char32_t>(first & (0x3F >> more));
-        for (int i = 0; i < more; ++i) {
-            int b = restOfKey(10);
-            if (b < 0) return false;
-            if ((b & 0xC0) != 0x80) {
-                --inputStart_;  // not part of this character: the start of the next key
-                return false;
-            }
-            cp = (cp << 6) | static_cast<char32_t>(b & 0x3F);
-        }
-        word = unicodeKeyWord(cp);
-    } else {
-        wint_t wc = btowc(first);
-        if (wc == WEOF) return false;
-        word = unicodeKeyWord(static_cast<char32_t>(wc));
+bool TerminalConsole::eventOf(const TerminalInputItem& item, InputEvent& ev) {
+    switch (item.kind) {
+        case TerminalInputItem::Key:
+            ev.kind = InputEvent::Key;
+            ev.key = item.key;
+            return true;
+        case TerminalInputItem::Mouse:
+            return mouseEvent(item.button, item.press, item.x, item.y, ev);
+        case TerminalInputItem::Answer:
+            takeModeAnswer(item.answer);
+            return false;
+        default:
+            return false;
     }
-    if (word == 0) return false;
-    ev.kind = InputEvent::Key;
-    ev.key = word;
-    return true;
 }
 
 // F10 and Ctrl-C.
@@ -863,8 +652,8 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
             if (!fits_) {
                 // What was typed while the screen could not be seen does not count, even where
                 // it is read only now.
-                while (nextByte(0) >= 0) inputStart_ = inputEnd_;
-                inputStart_ = inputEnd_;
+                while (input_.nextByte(0) >= 0) input_.discard();
+                input_.discard();
                 held_ = 0;
             }
             followTerminalSize();
@@ -880,7 +669,7 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
             wait =
                 left < static_cast<uint64_t>(kWaitSliceMs) ? static_cast<int>(left) : kWaitSliceMs;
         }
-        int c = nextByte(wait);
+        int c = input_.nextByte(wait);
         if (c < 0) {
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
             continue;  // slice over, or interrupted by a signal
@@ -888,15 +677,17 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
         if (!fits_) {
             // The user cannot see the screen: nothing typed or clicked counts until it fits,
             // except the keys the notice names, which leave.
-            InputEvent typed;
-            const bool key = c == 0x1b ? readEscape(typed) : readCharacter(c, typed);
-            if (key && typed.kind == InputEvent::Key && leavesFromNotice(typed.key)) leave();
+            TerminalInputItem typed;
+            if (input_.decode(c, typed) && typed.kind == TerminalInputItem::Key &&
+                leavesFromNotice(typed.key))
+                leave();
             held_ = 0;
             releasePending_ = false;
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
             continue;
         }
-        if (c == 0x1b ? readEscape(ev) : readCharacter(c, ev)) return ev;
+        TerminalInputItem item;
+        if (input_.decode(c, item) && eventOf(item, ev)) return ev;
         // Keys the mapping does not know are ignored.
         if (timeoutMs >= 0 && nowMs() >= deadline) return InputEvent{};
     }
