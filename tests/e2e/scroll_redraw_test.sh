@@ -78,6 +78,27 @@ try() {
     vt_expect_restored
 }
 
+# The margin question is asked once at start-up; an answer of "not recognised" (or none, as
+# from tmux) leaves whole rows scrolling, and only an answer that the mode is known brings
+# margin codes. (tmux has no margins: the screen is not compared after that.)
+vt_start 80 25 -- "$VELLOR"
+vt_wait_text "Welcome"
+vt_settle
+[ "$(grep -ao $'\e\\[?69\$p' "$VT_WORK/output" | wc -l)" = 1 ] || vt_fail "the margin question was not asked once"
+tmx send-keys -t vt -l $'\e[?69;0$y'
+vt_keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+vt_settle
+grep -aq $'\e\\[?69h' "$VT_WORK/output" && vt_fail "margin codes after an answer of not recognised"
+grep -ao $'\e\\[[0-9]*;[0-9]*r' "$VT_WORK/output" >/dev/null || vt_fail "no line scrolls to look at"
+tmx send-keys -t vt -l $'\e[?69;2$y'
+vt_keys Down Down Down Down
+vt_settle
+grep -aq $'\e\\[?69h\e\\[[0-9]*;[0-9]*r\e\\[8;71s' "$VT_WORK/output" ||
+    vt_fail "no margins for the text area after the terminal said it keeps them"
+vt_running || vt_fail "the program ended"
+kill -s TERM "$(vt_pid)"
+vt_wait_exit
+
 try xterm-256color
 try xterm-256color NO_COLOR=1
 try screen
