@@ -116,7 +116,7 @@ void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
 
 void ScreenPainter::clearCodeCaches() {
     for (CodeCache* c : {&moveTo_, &moveToColumn_, &moveToRow_, &moveRight_, &eraseChars_, &repeat_,
-                         &foreground_, &background_})
+                         &repeatPrevious_, &foreground_, &background_})
         c->clear();
     exactColours_.clear();
 }
@@ -336,6 +336,8 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
     if (count < 2) return 0;
     bool drawing = false;
     const std::string& text = textOf(cells[0], drawing);
+    if (!drawing && text.size() > 1 && wideRepeat_ && codes_.repeatPrevious)
+        return putWideRun(out, row, col, cells, count);
     if (drawing || text.size() != 1 || text[0] < 0x20 || text[0] > 0x7E) return 0;
     // Blanks that end the row's changes can be erased: the cursor moves on to another row next
     // anyway. Erased cells take the background in force where the terminal erases in it, and
@@ -374,6 +376,23 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
     }
     out += *code;
     cursorCol_ = erase ? col : col + count;
+    if (cursorCol_ >= termCols_) cursorKnown_ = false;
+    return count;
+}
+
+// A run of one character of several bytes: the character once, then the repeat of it.
+int ScreenPainter::putWideRun(std::string& out, int row, int col, const CellWord* cells,
+                              int count) {
+    if (codes_.lastCellScrolls && row == termRows_ - 1 && col + count >= termCols_) return 0;
+    bool drawing = false;
+    const std::string& text = textOf(cells[0], drawing);
+    const std::string& again = repeatPrevious_.get(
+        static_cast<size_t>(count - 1), [&] { return codes_.repeatPrevious(count - 1); });
+    if (again.empty() || text.size() + again.size() >= text.size() * static_cast<size_t>(count))
+        return 0;
+    putCell(out, row, col, cells[0]);
+    out += again;
+    cursorCol_ = col + count;
     if (cursorCol_ >= termCols_) cursorKnown_ = false;
     return count;
 }

@@ -46,6 +46,8 @@ struct TerminalCodes {
     std::string marginsOff;
     // A printable ASCII character written count times (the character itself included).
     std::function<std::string(char ch, int count)> repeat;
+    // The character just written, written count times more; empty where the terminal lacks it.
+    std::function<std::string(int count)> repeatPrevious;
     // Blanks count cells from the cursor on, which stays where it is.
     std::function<std::string(int count)> eraseChars;
     // Blanks the rest of the row from the cursor on, which stays where it is.
@@ -104,6 +106,9 @@ class ScreenPainter {
     // The terminal has said that it keeps left and right margins: a moved rectangle narrower
     // than the screen scrolls alone, the rest of its rows staying as they are.
     void useMargins(bool on) { margins_ = on; }
+    // The terminal is known to repeat a character of several bytes (a frame's line, a shade)
+    // as it repeats one of a single byte.
+    void useWideRepeat(bool on) { wideRepeat_ = on; }
     bool usesMargins() const { return margins_ && codes_.leftRightMargins; }
     // The bytes that leave normal attributes, the normal character set and the cursor as asked,
     // for others to write to the terminal. Cursor and attributes count as unknown afterwards.
@@ -140,6 +145,7 @@ class ScreenPainter {
     void putCell(std::string& out, int row, int col, CellWord cell);
     int putRun(std::string& out, int row, int col, const CellWord* cells, int count,
                bool lastOnRow);
+    int putWideRun(std::string& out, int row, int col, const CellWord* cells, int count);
     bool canScroll() const;
     bool scrollIfWorthIt(std::string& out, const CellWord* cells);
     void applyMove(std::string& out, const CellWord* cells, const ScreenMove& move);
@@ -189,6 +195,8 @@ class ScreenPainter {
     std::array<RowFill, kWidth * kHeight> fill_{};
     std::array<bool, kHeight> rowMarked_{};
     bool margins_ = false;
+    bool wideRepeat_ = false;
+    CodeCache repeatPrevious_;
     bool showsNormalBlank(CellWord cell) const;
     // Whether erasing in the cell's own attributes shows the cell.
     bool erases(CellWord cell) const;

@@ -155,6 +155,7 @@ class TerminalConsole : public Console {
     void updateRestoreCodes();
     // An answer to a mode query; true when it was one.
     bool takeModeAnswer(const std::string& seq);
+    void takeVersionAnswer(const std::string& seq);
     int termRows_ = 0;
     int termCols_ = 0;
     int originX_ = 0;
@@ -260,7 +261,9 @@ bool TerminalConsole::start(std::string& error) {
     // Ask whether the terminal keeps left and right margins; the answer, if any, comes with
     // the input. Until then (and for good, without an answer) whole rows scroll. The console's
     // own terminal is spared the question: it would show it.
-    if (askMargins_ && std::strncmp(term, "linux", 5) != 0) writeOut("\x1b[?69$p");
+    // The terminal's name and version is asked too: repeating a character of several bytes is
+    // known to work on some.
+    if (askMargins_ && std::strncmp(term, "linux", 5) != 0) writeOut("\x1b[?69$p\x1b[>0q");
     return true;
 }
 
@@ -439,6 +442,14 @@ void TerminalConsole::setUpPainter() {
         codes.repeat = [rep](char ch, int count) {
             return withoutPadding(tiparm(rep.c_str(), static_cast<int>(ch), count));
         };
+        // Where the code is the character followed by a repeat of the one before it, that
+        // repeat alone serves characters of several bytes too.
+        if (rep.rfind("%p1%c", 0) == 0) {
+            codes.repeatPrevious = [rep](int count) {
+                std::string both = withoutPadding(tiparm(rep.c_str(), 'x', count + 1));
+                return both.size() > 1 && both[0] == 'x' ? both.substr(1) : std::string();
+            };
+        }
     }
     codes.reset = capability("sgr0");
     codes.bold = capability("bold");
@@ -615,11 +626,22 @@ bool TerminalConsole::eventOf(const TerminalInputItem& item, InputEvent& ev) {
         case TerminalInputItem::Mouse:
             return mouseEvent(item.button, item.press, item.x, item.y, ev);
         case TerminalInputItem::Answer:
-            takeModeAnswer(item.answer);
+            if (!takeModeAnswer(item.answer)) takeVersionAnswer(item.answer);
             return false;
         default:
             return false;
     }
+}
+
+// The terminal's name and version: ESC P > | name ESC \. Terminals known to repeat the last
+// character whatever its length in bytes get the repeat code for those too. Not tmux (3.3a
+// repeats only a character of one byte and drops the repeat of any other, garbling frames).
+void TerminalConsole::takeVersionAnswer(const std::string& seq) {
+    static const std::string lead = "\x1bP>|";
+    if (seq.compare(0, lead.size(), lead) != 0) return;
+    const std::string name = seq.substr(lead.size());
+    const bool repeats = name.rfind("XTerm(", 0) == 0;
+    painter_.useWideRepeat(repeats);
 }
 
 // F10 and Ctrl-C.

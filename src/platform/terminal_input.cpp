@@ -172,6 +172,23 @@ bool TerminalInput::decodeEscape(TerminalInputItem& item) {
         --start_;
         return asKey(0x011B);
     }
+    if (c == 'P') {
+        // A report of the terminal (device control string), up to its end ESC \ or BEL; never
+        // keys, however it ends.
+        seq.push_back('P');
+        for (int guard = 0; guard < 256; ++guard) {
+            int b = restOfKey(50);
+            if (b < 0 || b == 0x07) break;
+            if (b == 0x1b) {
+                restOfKey(10);  // the backslash
+                break;
+            }
+            seq.push_back(static_cast<char>(b));
+        }
+        item.kind = TerminalInputItem::Answer;
+        item.answer = seq;
+        return true;
+    }
     if (c != '[' && c != 'O') {
         if (keyStrings_.count(std::string(1, static_cast<char>(c)))) {
             // A key of its own (Backspace on most terminals): Esc now and that key next.

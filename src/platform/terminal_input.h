@@ -20,7 +20,8 @@ struct TerminalInputItem {
     int x = 0;
     int y = 0;
     bool press = false;
-    std::string answer;  // a report the terminal sent (ESC [ ? ... $ y), for Answer
+    // A report the terminal sent (ESC [ ? ... $ y, or ESC P ... without its end), for Answer.
+    std::string answer;
 };
 
 class TerminalInput {

@@ -10,6 +10,16 @@ source "$(dirname "$0")/vt_lib.sh"
 
 region() { "$CELLGRID" "$VT_WORK/cells" dump 1 1 80 25; }
 
+# usage: expect_frame WHAT: the window's frame is drawn whole, as any topic shows it
+expect_frame() {
+    local top bottom
+    top="$(vt_text 7 2 66)"
+    bottom="$(vt_text 7 22 66)"
+    [[ "$top" == "╒ ESC = Back ═"*"═ F10 = Quit ╕" ]] || vt_fail "$1: top border '$top'"
+    [[ "$bottom" == "╘ F1 = Index ═"*"╛" ]] || vt_fail "$1: bottom border '$bottom'"
+    [[ "$bottom" != *"▒"* && "$bottom" != *"═ "*" ═"*"Page"* ]] || vt_fail "$1: bottom border '$bottom'"
+}
+
 # usage: try TERM [NAME=VALUE...]
 try() {
     local term="$1" what="$*"
@@ -56,6 +66,8 @@ try() {
             region > "$VT_WORK/redrawn"
             vt_expect_same_dump "$VT_WORK/redrawn" "$VT_WORK/scrolled" \
                 "$what, step $step: the scrolled screen differs from a fresh redraw"
+            # And the redraw itself is whole: the frame's corners and its top and bottom lines.
+            expect_frame "$what, step $step"
             tmx resize-window -t vt -x 80 -y 25
             sleep 0.3
             vt_settle

@@ -825,6 +825,31 @@ TEST_F(ScreenPainterTest, RandomToldMovesAlwaysShowExactlyTheScreen) {
     }
 }
 
+// A run of one character of several bytes (a frame's line) is sent once and repeated, only
+// where the terminal is known to repeat such characters.
+TEST_F(ScreenPainterTest, RunsOfWideCharactersAreRepeatedOnlyWhereKnownToWork) {
+    codes.repeatPrevious = [](int n) { return "\x1b[" + std::to_string(n) + "b"; };
+    for (bool known : {false, true}) {
+        painter.configure(codes, Palette::Xterm256, true);
+        painter.useWideRepeat(known);
+        painter.place(kRows, kCols, kOriginX, kOriginY);
+        term = FakeTerminal();
+        write(7, 2, "\xD5" + std::string(30, '\xCD') + " Topic " + std::string(27, '\xCD') + "\xB8",
+              0x13);
+        write(7, 22, "\xD4" + std::string(64, '\xCD') + "\xBE", 0x13);
+        std::string bytes = paint();
+        const bool repeated = bytes.find("\xE2\x95\x90\x1b[29b") != std::string::npos;
+        EXPECT_EQ(repeated, known) << "known " << known;
+        expectScreen(term, cells, Palette::Xterm256, true, codes,
+                     known ? "repeated" : "written out");
+        // Shorter than a short run written out: two stay as they are.
+        write(10, 5, "\xCD\xCD", 0x13);
+        bytes = paint();
+        EXPECT_EQ(bytes.find('b'), std::string::npos) << bytes;
+        expectScreen(term, cells, Palette::Xterm256, true, codes, "two");
+    }
+}
+
 TEST_F(ScreenPainterTest, RandomChangesAlwaysShowExactlyTheScreen) {
     std::mt19937 rng(1234);
     int scrolls = 0;

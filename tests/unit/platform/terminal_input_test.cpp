@@ -84,5 +84,19 @@ TEST_F(TerminalInputTest, KeysMouseReportsAndAnswersComeApart) {
     EXPECT_EQ(items[6].key, 0x011B) << "Esc alone, after the wait";
 }
 
+TEST_F(TerminalInputTest, ATerminalsReportIsNeverTakenForKeys) {
+    auto items = read(
+        "\x1bP>|tmux 3.3a\x1b\\"
+        "x"
+        "\x1bP>|XTerm(390)\x07"
+        "y");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].kind, TerminalInputItem::Answer);
+    EXPECT_EQ(items[0].answer, "\x1bP>|tmux 3.3a");
+    EXPECT_EQ(items[1].key, asciiKeyWord('x'));
+    EXPECT_EQ(items[2].answer, "\x1bP>|XTerm(390)");
+    EXPECT_EQ(items[3].key, asciiKeyWord('y'));
+}
+
 }  // namespace
 }  // namespace vellor
