@@ -115,8 +115,9 @@ void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
 }
 
 void ScreenPainter::clearCodeCaches() {
-    for (CodeCache* c : {&moveTo_, &moveToColumn_, &moveToRow_, &moveRight_, &eraseChars_, &repeat_,
-                         &repeatPrevious_, &foreground_, &background_})
+    for (CodeCache* c :
+         {&moveTo_, &moveToColumn_, &moveToRow_, &moveRight_, &eraseChars_, &repeat_,
+          &repeatPrevious_, &scrollRegions_, &scrollCounts_, &foreground_, &background_})
         c->clear();
     exactColours_.clear();
 }

@@ -197,6 +197,8 @@ class ScreenPainter {
     bool margins_ = false;
     bool wideRepeat_ = false;
     CodeCache repeatPrevious_;
+    CodeCache scrollRegions_;  // by the rows of the region: top * 1024 + bottom
+    CodeCache scrollCounts_;   // by the rows scrolled: up 2n + 1, down 2n
     bool showsNormalBlank(CellWord cell) const;
     // Whether erasing in the cell's own attributes shows the cell.
     bool erases(CellWord cell) const;

@@ -210,7 +210,8 @@ void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top,
     const int t = originY_ + top;
     const int b = originY_ + bottom;
     if (rect) out += codes_.marginsOn;
-    out += codes_.scrollRegion(t, b);
+    out += scrollRegions_.get(static_cast<size_t>(t) * 1024 + static_cast<size_t>(b),
+                              [&] { return codes_.scrollRegion(t, b); });
     if (rect) {
         out += codes_.leftRightMargins(originX_ + left, originX_ + right);
         // Inside the margins, where every terminal that keeps them scrolls them.
@@ -218,16 +219,23 @@ void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top,
     }
     const int n = std::abs(shift);
     if (shift > 0 && codes_.scrollUp) {
-        out += codes_.scrollUp(n);
+        out +=
+            scrollCounts_.get(static_cast<size_t>(n) * 2 + 1, [&] { return codes_.scrollUp(n); });
     } else if (shift < 0 && codes_.scrollDown) {
-        out += codes_.scrollDown(n);
+        out += scrollCounts_.get(static_cast<size_t>(n) * 2, [&] { return codes_.scrollDown(n); });
     } else {
         if (!rect) out += moveToCode(shift > 0 ? b : t, 0);
         const std::string& one = shift > 0 ? codes_.scrollForward : codes_.scrollBackward;
         for (int i = 0; i < n; ++i) out += one;
     }
     if (rect) out += codes_.marginsOff;
-    out += codes_.wholeRegion.empty() ? codes_.scrollRegion(0, termRows_ - 1) : codes_.wholeRegion;
+    if (codes_.wholeRegion.empty()) {
+        const int last = termRows_ - 1;
+        out += scrollRegions_.get(static_cast<size_t>(last),
+                                  [&] { return codes_.scrollRegion(0, last); });
+    } else {
+        out += codes_.wholeRegion;
+    }
     cursorKnown_ = false;
 
     // What the terminal shows now.
