@@ -700,9 +700,12 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
             // The user cannot see the screen: nothing typed or clicked counts until it fits,
             // except the keys the notice names, which leave.
             TerminalInputItem typed;
-            if (input_.decode(c, typed) && typed.kind == TerminalInputItem::Key &&
-                leavesFromNotice(typed.key))
-                leave();
+            if (input_.decode(c, typed)) {
+                if (typed.kind == TerminalInputItem::Key && leavesFromNotice(typed.key)) leave();
+                // The terminal's answers still count.
+                InputEvent ignored;
+                if (typed.kind == TerminalInputItem::Answer) eventOf(typed, ignored);
+            }
             held_ = 0;
             releasePending_ = false;
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
