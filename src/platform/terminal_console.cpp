@@ -650,10 +650,13 @@ bool leavesFromNotice(uint16_t key) {
 }
 
 // The user leaves from the size notice: the program's screen was never seen, so there is
-// nothing to ask; the terminal is put back and the program ends normally.
+// nothing to ask; the terminal is put back and the program ends with status 0. It ends at once:
+// the program's windows, torn down as the process ends normally, would draw on a screen whose
+// memory is already gone.
 void TerminalConsole::leave() {
     shutdown();
-    std::exit(0);
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 InputEvent TerminalConsole::waitEvent(int timeoutMs) {
