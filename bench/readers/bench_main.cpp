@@ -112,6 +112,8 @@ int main() {
             less.workDir = work;
             less.env = env;
             less.quit = {strokeOf("q")};
+            less.lineDown = strokeOf(TermKey::Down);
+            less.lineUp = strokeOf(TermKey::Up);
             rows.push_back({"less", measureTermProgram(less, runs, samples)});
         } else {
             rows.push_back({"less", TermFigures{false, "not installed (apt-get install less)"}});
@@ -144,6 +146,9 @@ int main() {
             v.hasReferences = true;
             v.back = strokeOf(TermKey::Esc);
             v.quit = {strokeOf(TermKey::F10), strokeOf("y"), strokeOf(" ")};
+            // Ctrl-Z and Ctrl-W scroll a line wherever the cursor is.
+            v.lineDown = strokeOf("\x1a");
+            v.lineUp = strokeOf("\x17");
             v.startQuietMs = 600;
             // Is the program far enough to show the topic?
             PtySession probe;
@@ -167,18 +172,19 @@ int main() {
 
         std::cout
             << "\nIn the terminal (bytes written per keystroke; line = Down where it scrolls)\n";
-        std::cout << "program          line  page  follow  back  CPU us/key  first frame ms  peak "
-                     "RSS KB\n";
+        std::cout << "program          line  page  follow  back  CPU us/key  line CPU us/key  "
+                     "first frame ms  peak RSS KB\n";
         for (const Row& r : rows) {
             const TermFigures& f = r.f;
             char line[200];
             std::snprintf(
-                line, sizeof line, "%-15s %5s %5s %7s %5s %11s %15s %12s", r.name.c_str(),
+                line, sizeof line, "%-15s %5s %5s %7s %5s %11s %16s %15s %12s", r.name.c_str(),
                 cell(f.ok, f.lineDownBytes, 0).c_str(), cell(f.ok, f.pageDownBytes, 0).c_str(),
                 cell(f.ok && f.followBytes > 0, f.followBytes, 0).c_str(),
                 cell(f.ok && f.followBytes > 0, f.backBytes, 0).c_str(),
-                cell(f.ok, f.cpuUsPerKey, 1).c_str(), cell(f.ok, f.firstFrameMs, 1).c_str(),
-                cell(f.ok, f.peakRssKb, 0).c_str());
+                cell(f.ok, f.cpuUsPerKey, 1).c_str(),
+                cell(f.ok && f.lineCpuUsPerKey > 0, f.lineCpuUsPerKey, 1).c_str(),
+                cell(f.ok, f.firstFrameMs, 1).c_str(), cell(f.ok, f.peakRssKb, 0).c_str());
             std::cout << line;
             if (!f.ok) std::cout << "  (" << f.problem << ")";
             std::cout << "\n";

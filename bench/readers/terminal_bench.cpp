@@ -74,7 +74,7 @@ std::vector<TermKey> batchKeys(int count) {
 
 TermFigures measureTermProgram(const TermProgram& p, int runs, int samples) {
     TermFigures f;
-    std::vector<double> first, line, page, follow, back, cpu, rss;
+    std::vector<double> first, line, page, follow, back, cpu, lineCpu, rss;
     double runRss = 0;
     const std::vector<TermKey> batch = batchKeys(1000);
     f.batchKeys = static_cast<int>(batch.size());
@@ -125,6 +125,22 @@ TermFigures measureTermProgram(const TermProgram& p, int runs, int samples) {
             cpu.push_back(static_cast<double>(after - before) / 1000.0 /
                           static_cast<double>(batch.size()));
         }
+        // CPU of line scrolls alone: 1,000 keys, forty lines down and forty up in turn.
+        if (p.lineDown && p.lineUp) {
+            PtySession s;
+            if (!open(s, p, nullptr, f.problem)) return f;
+            const int64_t before = s.cpuNs();
+            const int keys = 1000;
+            for (int i = 0; i < keys; ++i) {
+                send(s, (i / 40) % 2 ? *p.lineUp : *p.lineDown);
+                s.settle(2, 100);
+            }
+            s.settle(20, 20);
+            const int64_t after = s.cpuNs();
+            if (!close(s, p, ru, f.problem)) return f;
+            if (before >= 0 && after >= 0)
+                lineCpu.push_back(static_cast<double>(after - before) / 1000.0 / keys);
+        }
     }
     f.firstFrameMs = median(first);
     f.lineDownBytes = median(line);
@@ -132,6 +148,7 @@ TermFigures measureTermProgram(const TermProgram& p, int runs, int samples) {
     f.followBytes = median(follow);
     f.backBytes = median(back);
     f.cpuUsPerKey = median(cpu);
+    f.lineCpuUsPerKey = median(lineCpu);
     f.peakRssKb = median(rss);
     f.ok = true;
     return f;

@@ -38,6 +38,10 @@ struct TermProgram {
     Stroke back = strokeOf(TermKey::Esc);
     // Ends the program; the program must then exit.
     std::vector<Stroke> quit;
+    // The keys that scroll the text one line down and one line up wherever the cursor is (for
+    // the CPU of line scrolls alone); none: not measured.
+    std::optional<Stroke> lineDown;
+    std::optional<Stroke> lineUp;
     // Quiet time that ends the first frame (longer than any pause inside it).
     int startQuietMs = 400;
     // Quiet time that ends the answer to a measured key.
@@ -53,6 +57,7 @@ struct TermFigures {
     double followBytes = 0;  // 0 when the program has no references
     double backBytes = 0;
     double cpuUsPerKey = 0;
+    double lineCpuUsPerKey = 0;  // 0 when not measured
     double peakRssKb = 0;
     int batchKeys = 0;
 };

@@ -35,7 +35,11 @@ void presentScreen() {
     bool same = !mustPresent && lastShown.size() == cells &&
                 std::equal(lastShown.begin(), lastShown.end(), videoSegment) && col == lastCol &&
                 row == lastRow && visible == lastVisible;
-    if (same) return;
+    if (same) {
+        // The terminal shows this screen already, however it came about.
+        dropScreenMoves();
+        return;
+    }
     current->present(videoSegment, screenWidth, screenHeight, col, row, visible);
     lastShown.assign(videoSegment, videoSegment + cells);
     lastCol = col;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -231,13 +232,101 @@ void readAttribute(int number, int row, int col, std::string& attrs) {
     }
 }
 
+namespace {
+std::vector<CellWord> composition;
+bool composing = false;
+
+// The moves noted so far; the run of row moves being gathered is the last one.
+constexpr size_t kMostMoves = 8;
+std::vector<ScreenMove> moves;
+bool movesOverflowed = false;
+// The run being gathered: its rows moved so far and the row the next one goes to.
+bool gathering = false;
+int runNextRow = 0;
+
+// A row part copied from one row to another of the same buffer (the physical screen, or the
+// composition on its way there): part of a scrolled rectangle.
+void noteRowMove(const CellWord* base, const CellWord* source, CellWord* dest, size_t words) {
+    const long from = source - base;
+    const long to = dest - base;
+    const long cells = static_cast<long>(kColumns) * kRows;
+    if (from < 0 || from + static_cast<long>(words) > cells) return;
+    if (from % kColumns != to % kColumns || from == to) return;
+    const int col = static_cast<int>(from % kColumns) + 1;
+    const int right = col + static_cast<int>(words) - 1;
+    if (right > kColumns) return;  // not within one row
+    const int fromRow = static_cast<int>(from / kColumns) + 1;
+    const int toRow = static_cast<int>(to / kColumns) + 1;
+    const int shift = fromRow - toRow;
+    if (movesOverflowed) return;
+    if (gathering && !moves.empty()) {
+        ScreenMove& m = moves.back();
+        if (m.left == col && m.right == right && m.shift == shift && toRow == runNextRow) {
+            // The next row of the same scroll: upwards the rows go top to bottom, downwards
+            // bottom to top.
+            if (shift > 0) {
+                m.bottom = fromRow;
+                ++runNextRow;
+            } else {
+                m.top = fromRow;
+                --runNextRow;
+            }
+            return;
+        }
+    }
+    if (moves.size() >= kMostMoves) {
+        moves.clear();
+        movesOverflowed = true;
+        gathering = false;
+        return;
+    }
+    ScreenMove m{col, right, std::min(fromRow, toRow), std::max(fromRow, toRow), shift};
+    moves.push_back(m);
+    gathering = true;
+    runNextRow = shift > 0 ? toRow + 1 : toRow - 1;
+}
+
+}  // namespace
+
+std::vector<ScreenMove> takeScreenMoves() {
+    std::vector<ScreenMove> taken;
+    // The same rectangle scrolled again the same way is one bigger move.
+    for (const ScreenMove& m : moves) {
+        if (!taken.empty()) {
+            ScreenMove& last = taken.back();
+            const int sum = last.shift + m.shift;
+            if (last.left == m.left && last.right == m.right && last.top == m.top &&
+                last.bottom == m.bottom && (last.shift > 0) == (m.shift > 0) &&
+                std::abs(sum) <= m.bottom - m.top) {
+                last.shift = sum;
+                continue;
+            }
+        }
+        taken.push_back(m);
+    }
+    moves.clear();
+    movesOverflowed = false;
+    gathering = false;
+    return taken;
+}
+
+void dropScreenMoves() {
+    moves.clear();
+    movesOverflowed = false;
+    gathering = false;
+}
+
 void moveScreen(const CellWord* source, CellWord* dest, size_t words) {
     if (words == 0 || !source || !dest || source == dest) return;
     const CellWord* screenEnd = videoSegment + physical.size();
     if (dest + words <= videoSegment || dest >= screenEnd) {
+        if (composing && dest >= composition.data() &&
+            dest < composition.data() + composition.size())
+            noteRowMove(composition.data(), source, dest, words);
         std::memmove(dest, source, words * sizeof(CellWord));
         return;
     }
+    if (videoSegment == physical.data()) noteRowMove(videoSegment, source, dest, words);
     // Onto the physical screen: cell by cell, in the direction that is safe for overlap.
     auto copy = [&](size_t i) {
         if (dest[i] == source[i]) return;
@@ -250,11 +339,6 @@ void moveScreen(const CellWord* source, CellWord* dest, size_t words) {
         for (size_t i = words; i-- > 0;) copy(i);
     }
 }
-
-namespace {
-std::vector<CellWord> composition;
-bool composing = false;
-}  // namespace
 
 ComposedDraw::ComposedDraw() {
     if (composing || virtualSegment != videoSegment || !videoSegment) return;
@@ -563,6 +647,7 @@ void terminalBell() {
 
 void resetCrtForTests() {
     std::fill(physical.begin(), physical.end(), kBlank);
+    dropScreenMoves();
     composing = false;
     composition.clear();
     videoSegment = physical.data();

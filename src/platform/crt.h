@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vellor {
 
@@ -78,6 +79,24 @@ bool setCell(int row, int col, CellWord value);
 // The services above store only cells whose value changes. This counts those stores on the
 // physical screen since the program started: the screen's real work, whatever was redrawn.
 uint64_t screenCellsStored();
+
+// A rectangle of the physical screen whose rows moved together: rows top..bottom and columns
+// left..right (1-based, inclusive) scrolled by shift rows (up when positive, down when
+// negative); the rows it left are drawn anew by whoever moved it.
+struct ScreenMove {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    int shift = 0;
+    bool operator==(const ScreenMove&) const = default;
+};
+// The moves of whole row parts onto the physical screen since the last call, in order, so that
+// the console can move them in the terminal instead of drawing them again. Too many to keep
+// give none.
+std::vector<ScreenMove> takeScreenMoves();
+// Forgets them (the console showed the screen some other way).
+void dropScreenMoves();
 
 // Output goes to the physical screen, directly or through a ComposedDraw.
 bool outputReachesScreen();

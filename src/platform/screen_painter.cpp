@@ -11,9 +11,6 @@ namespace {
 
 // Writing over unchanged cells is weighed against moving only across short gaps.
 constexpr int kLongestGapToWrite = 16;
-// Scrolling costs some thirty bytes and the attributes; it must save more cells than that.
-constexpr int kLeastScrollGain = 48;
-constexpr int kLongestScroll = 4;
 // Line feeds are one byte each: a few of them can beat a row address.
 constexpr int kMostLineFeeds = 4;
 
@@ -118,8 +115,9 @@ void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
 }
 
 void ScreenPainter::clearCodeCaches() {
-    for (CodeCache* c : {&moveTo_, &moveToColumn_, &moveToRow_, &moveRight_, &eraseChars_, &repeat_,
-                         &foreground_, &background_})
+    for (CodeCache* c :
+         {&moveTo_, &moveToColumn_, &moveToRow_, &moveRight_, &eraseChars_, &repeat_,
+          &repeatPrevious_, &scrollRegions_, &scrollCounts_, &foreground_, &background_})
         c->clear();
     exactColours_.clear();
 }
@@ -156,7 +154,7 @@ void ScreenPainter::place(int termRows, int termCols, int originX, int originY) 
     originY_ = originY;
     shownValid_ = false;
     moveTo_.clear();
-    rowFill_.fill(RowFill::AsShown);
+    clearFill();
     forget();
 }
 
@@ -319,117 +317,6 @@ void ScreenPainter::putCell(std::string& out, int row, int col, CellWord cell) {
     if (cursorCol_ >= termCols_) cursorKnown_ = false;
 }
 
-// Finds the rows whose cells moved up or down together (a scrolled window) and moves them in
-// the terminal, so that only what differs afterwards is drawn.
-bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
-    if (!shownValid_ || !codes_.scrollRegion || codes_.scrollForward.empty() ||
-        codes_.scrollBackward.empty() || !codes_.moveTo)
-        return false;
-    auto same = [&](int wantRow, int shownRow) {
-        const CellWord* want = cells + wantRow * kWidth;
-        const CellWord* had = shown_.data() + shownRow * kWidth;
-        if (std::memcmp(want, had, sizeof(CellWord) * kWidth) == 0) return kWidth;
-        int n = 0;
-        for (int c = 0; c < kWidth; ++c) n += want[c] == had[c];
-        return n;
-    };
-    std::array<int, kHeight> stay{};
-    // No scroll gains more on a row than the cells it has wrong: with few wrong, none is worth it.
-    int wrong = 0;
-    for (int r = 0; r < kHeight; ++r) {
-        stay[r] = rowFill_[r] != RowFill::AsShown ? 0 : same(r, r);
-        wrong += kWidth - stay[r];
-    }
-    if (wrong < kLeastScrollGain) return false;
-    // Scrolling rows first..last + shift to first..last keeps the cells that match there, and
-    // loses what the rows it leaves blank had right.
-    std::array<int, kHeight + 1> kept{};  // kept[r]: cells right in rows 0..r-1
-    for (int r = 0; r < kHeight; ++r) kept[r + 1] = kept[r] + stay[r];
-    // The best gain of all shifts, and of its ranges the one that starts and then ends first.
-    int bestGain = 0, bestShift = 0, bestFirst = 0, bestLast = 0;
-    for (int shift = -kLongestScroll; shift <= kLongestScroll; ++shift) {
-        if (shift == 0) continue;
-        std::array<int, kHeight + 1> sum{};  // sum[r + 1]: gains of rows 0..r
-        for (int r = 0; r < kHeight; ++r) {
-            int from = r + shift;
-            int moved = from >= 0 && from < kHeight && rowFill_[from] == RowFill::AsShown
-                            ? same(r, from)
-                            : 0;
-            sum[r + 1] = sum[r] + moved - stay[r];
-        }
-        int lo = std::max(0, -shift);
-        int hi = std::min(kHeight - 1, kHeight - 1 - shift);
-        // gain(first, last) = sum[last + 1] - sum[first] - the cells right in the rows the
-        // scroll leaves: below last going up, above first going down. So for each last the
-        // best first is the one with the least sum[first] (+ what it leaves above).
-        int least = 0, leastFirst = -1;
-        int gainHere = 0, firstHere = -1, lastHere = -1;
-        for (int last = lo; last <= hi; ++last) {
-            int startCost = sum[last] + (shift < 0 ? kept[last] - kept[last + shift] : 0);
-            if (leastFirst < 0 || startCost < least) {
-                least = startCost;
-                leastFirst = last;
-            }
-            int gain =
-                sum[last + 1] - (shift > 0 ? kept[last + shift + 1] - kept[last + 1] : 0) - least;
-            if (firstHere < 0 || gain > gainHere || (gain == gainHere && leastFirst < firstHere)) {
-                gainHere = gain;
-                firstHere = leastFirst;
-                lastHere = last;
-            }
-        }
-        if (firstHere >= 0 && gainHere > bestGain) {
-            bestGain = gainHere;
-            bestShift = shift;
-            bestFirst = firstHere;
-            bestLast = lastHere;
-        }
-    }
-    if (bestGain < kLeastScrollGain) return false;
-    // The region holds the rows that move and those they leave.
-    int top = bestShift > 0 ? bestFirst : bestFirst + bestShift;
-    int bottom = bestShift > 0 ? bestLast + bestShift : bestLast;
-    // Rows come in blank in the background in force. Where the terminal is wider than the
-    // screen, their ends beside it must stay blank in the normal colours, and on a monochrome
-    // screen normal blanks need no drawing; otherwise the painter draws the whole row anyway.
-    if (termCols_ > kWidth || codes_.moveResetsModes || palette_ == Palette::Mono) {
-        if (!state_.styleKnown || state_.style != CellStyle{}) {
-            out += resetFrom(state_);
-            if (resetEndsLineDrawing_) state_.lineDrawing = false;
-        }
-        if (state_.lineDrawing) out += codes_.lineDrawingOff;
-        state_ = State{true, CellStyle{}, false};
-    }
-    const RowFill fill = state_.styleKnown && state_.style == CellStyle{} && !state_.lineDrawing
-                             ? RowFill::NormalBlank
-                             : RowFill::Unknown;
-    out += codes_.scrollRegion(originY_ + top, originY_ + bottom);
-    if (bestShift > 0) {
-        out += codes_.moveTo(originY_ + bottom, 0);
-        for (int i = 0; i < bestShift; ++i) out += codes_.scrollForward;
-    } else {
-        out += codes_.moveTo(originY_ + top, 0);
-        for (int i = 0; i < -bestShift; ++i) out += codes_.scrollBackward;
-    }
-    out += codes_.scrollRegion(0, termRows_ - 1);
-    cursorKnown_ = false;
-    auto rowOf = [&](int r) { return shown_.begin() + r * kWidth; };
-    if (bestShift > 0) {
-        for (int r = top; r + bestShift <= bottom; ++r) {
-            std::copy(rowOf(r + bestShift), rowOf(r + bestShift + 1), rowOf(r));
-            rowFill_[r] = rowFill_[r + bestShift];
-        }
-        for (int r = bottom - bestShift + 1; r <= bottom; ++r) rowFill_[r] = fill;
-    } else {
-        for (int r = bottom; r + bestShift >= top; --r) {
-            std::copy(rowOf(r + bestShift), rowOf(r + bestShift + 1), rowOf(r));
-            rowFill_[r] = rowFill_[r + bestShift];
-        }
-        for (int r = top; r < top - bestShift; ++r) rowFill_[r] = fill;
-    }
-    return true;
-}
-
 bool ScreenPainter::erases(CellWord cell) const {
     if (showsNormalBlank(cell)) return true;
     if (!codes_.backColorErase) return false;
@@ -450,6 +337,8 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
     if (count < 2) return 0;
     bool drawing = false;
     const std::string& text = textOf(cells[0], drawing);
+    if (!drawing && text.size() > 1 && wideRepeat_ && codes_.repeatPrevious)
+        return putWideRun(out, row, col, cells, count);
     if (drawing || text.size() != 1 || text[0] < 0x20 || text[0] > 0x7E) return 0;
     // Blanks that end the row's changes can be erased: the cursor moves on to another row next
     // anyway. Erased cells take the background in force where the terminal erases in it, and
@@ -492,25 +381,74 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
     return count;
 }
 
+// A run of one character of several bytes: the character once, then the repeat of it.
+int ScreenPainter::putWideRun(std::string& out, int row, int col, const CellWord* cells,
+                              int count) {
+    if (codes_.lastCellScrolls && row == termRows_ - 1 && col + count >= termCols_) return 0;
+    bool drawing = false;
+    const std::string& text = textOf(cells[0], drawing);
+    const std::string& again = repeatPrevious_.get(
+        static_cast<size_t>(count - 1), [&] { return codes_.repeatPrevious(count - 1); });
+    if (again.empty() || text.size() + again.size() >= text.size() * static_cast<size_t>(count))
+        return 0;
+    putCell(out, row, col, cells[0]);
+    out += again;
+    cursorCol_ = col + count;
+    if (cursorCol_ >= termCols_) cursorKnown_ = false;
+    return count;
+}
+
 std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int cursorRow,
                                  bool cursorVisible) {
     std::string out;
     out.reserve(4096);  // a whole screen of text and its colours, mostly
+    prepareShown();
+    scrollIfWorthIt(out, cells);
+    drawChanges(out, cells, cursorCol, cursorRow, cursorVisible);
+    return out;
+}
+
+std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int cursorRow,
+                                 bool cursorVisible, const std::vector<ScreenMove>& moves) {
+    std::string out;
+    out.reserve(4096);
+    prepareShown();
+    for (const ScreenMove& m : moves) applyMove(out, cells, m);
+    drawChanges(out, cells, cursorCol, cursorRow, cursorVisible);
+    return out;
+}
+
+void ScreenPainter::prepareShown() {
     const size_t count = static_cast<size_t>(kWidth) * kHeight;
     if (shown_.size() != count) {
         shown_.assign(count, 0);
         shownValid_ = false;
     }
-    scrollIfWorthIt(out, cells);
+}
+
+void ScreenPainter::clearFill() {
+    fill_.fill(RowFill::AsShown);
+    rowMarked_.fill(false);
+}
+
+void ScreenPainter::drawChanges(std::string& out, const CellWord* cells, int cursorCol,
+                                int cursorRow, bool cursorVisible) {
     for (int r = 0; r < kHeight; ++r) {
         const int row = originY_ + r;
         const int base = r * kWidth;
-        const RowFill fill = shownValid_ ? rowFill_[r] : RowFill::Unknown;
-        if (fill == RowFill::AsShown &&
+        if (r < firstShownRow() || r > lastShownRow()) {
+            std::copy(cells + base, cells + base + kWidth, shown_.begin() + base);
+            continue;
+        }
+        const bool valid = shownValid_;
+        const bool marked = rowMarked_[r];
+        if (valid && !marked &&
             std::memcmp(cells + base, shown_.data() + base, sizeof(CellWord) * kWidth) == 0)
             continue;
         auto changed = [&](int index) {
-            switch (fill) {
+            if (!valid) return true;
+            if (!marked) return shown_[index] != cells[index];
+            switch (fill_[index]) {
                 case RowFill::NormalBlank:
                     return !showsNormalBlank(cells[index]);
                 case RowFill::Unknown:
@@ -556,12 +494,14 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
     }
     shownValid_ = true;
     for (int r = 0; r < kHeight; ++r) {
-        // Blank rows' cells that were not drawn show as they should already.
-        if (rowFill_[r] != RowFill::AsShown)
+        // Blank cells that were not drawn show as they should already.
+        if (rowMarked_[r])
             std::copy(cells + r * kWidth, cells + (r + 1) * kWidth, shown_.begin() + r * kWidth);
     }
-    rowFill_.fill(RowFill::AsShown);
-    if (cursorVisible) {
+    clearFill();
+    // A cursor on a row the terminal leaves out cannot be shown.
+    const bool cursorShown = cursorRow - 1 >= firstShownRow() && cursorRow - 1 <= lastShownRow();
+    if (cursorVisible && cursorShown) {
         moveCursor(out, originY_ + cursorRow - 1, originX_ + cursorCol - 1);
         if (cursorVisible_ != 1) out += codes_.cursorShow;
         cursorVisible_ = 1;
@@ -569,7 +509,6 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
         if (cursorVisible_ != 0) out += codes_.cursorHide;
         cursorVisible_ = 0;
     }
-    return out;
 }
 
 std::string ScreenPainter::release(bool cursorVisible) {

@@ -6,6 +6,7 @@
 // take release() and afterwards call place() or forget().
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -32,8 +33,21 @@ struct TerminalCodes {
     std::function<std::string(int top, int bottom)> scrollRegion;
     std::string scrollForward;   // at the region's bottom: its rows move up one
     std::string scrollBackward;  // at its top: they move down one
+    // The region's rows move up (down) count rows wherever the cursor is; empty where the
+    // terminal lacks it.
+    std::function<std::string(int count)> scrollUp;
+    std::function<std::string(int count)> scrollDown;
+    // The shortest code that makes the region the whole terminal again; empty: scrollRegion.
+    std::string wholeRegion;
+    // Left and right margins (0-based columns, inclusive) for the scrolling region, and the
+    // mode that makes the terminal keep them; only used once the terminal says it has them.
+    std::function<std::string(int left, int right)> leftRightMargins;
+    std::string marginsOn;
+    std::string marginsOff;
     // A printable ASCII character written count times (the character itself included).
     std::function<std::string(char ch, int count)> repeat;
+    // The character just written, written count times more; empty where the terminal lacks it.
+    std::function<std::string(int count)> repeatPrevious;
     // Blanks count cells from the cursor on, which stays where it is.
     std::function<std::string(int count)> eraseChars;
     // Blanks the rest of the row from the cursor on, which stays where it is.
@@ -76,18 +90,34 @@ class ScreenPainter {
     void configure(TerminalCodes codes, Palette palette, bool utf8);
     // The 80x25 screen sits at originX, originY of a terminal of termRows x termCols that was
     // just cleared: everything is drawn anew and nothing is assumed of the terminal's state.
+    // Rows of the screen that fall outside the terminal (originY -1 in a 24-row terminal)
+    // are not drawn.
     void place(int termRows, int termCols, int originX, int originY);
     // Someone else wrote to the terminal: cursor, attributes and cursor visibility unknown, the
     // cells as they were.
     void forget();
     // The bytes that make the terminal show cells (80x25) and the cursor (1-based; when hidden
     // its position does not matter).
+    // Searches the screen for rows that moved together and scrolls them in the terminal.
     std::string paint(const CellWord* cells, int cursorCol, int cursorRow, bool cursorVisible);
+    // The same, told by the screen layer what moved since the last paint instead of searching.
+    std::string paint(const CellWord* cells, int cursorCol, int cursorRow, bool cursorVisible,
+                      const std::vector<ScreenMove>& moves);
+    // The terminal has said that it keeps left and right margins: a moved rectangle narrower
+    // than the screen scrolls alone, the rest of its rows staying as they are.
+    void useMargins(bool on) { margins_ = on; }
+    // The terminal is known to repeat a character of several bytes (a frame's line, a shade)
+    // as it repeats one of a single byte.
+    void useWideRepeat(bool on) { wideRepeat_ = on; }
+    bool usesMargins() const { return margins_ && codes_.leftRightMargins; }
     // The bytes that leave normal attributes, the normal character set and the cursor as asked,
     // for others to write to the terminal. Cursor and attributes count as unknown afterwards.
     std::string release(bool cursorVisible);
 
     Palette palette() const { return palette_; }
+    // The screen rows (0-based) the terminal shows.
+    int firstShownRow() const { return std::max(0, -originY_); }
+    int lastShownRow() const { return std::min(kHeight, termRows_ - originY_) - 1; }
 
   private:
     // What a code function gave for each small argument, so that each code is formatted once.
@@ -115,7 +145,23 @@ class ScreenPainter {
     void putCell(std::string& out, int row, int col, CellWord cell);
     int putRun(std::string& out, int row, int col, const CellWord* cells, int count,
                bool lastOnRow);
+    int putWideRun(std::string& out, int row, int col, const CellWord* cells, int count);
+    bool canScroll() const;
     bool scrollIfWorthIt(std::string& out, const CellWord* cells);
+    void applyMove(std::string& out, const CellWord* cells, const ScreenMove& move);
+    // Cells of rows top..bottom, columns left..right (0-based screen positions, inclusive) that
+    // scrolling them by shift would make right, less those right already.
+    int scrollGain(const CellWord* cells, int top, int bottom, int left, int right, int shift,
+                   CellWord blank) const;
+    // The blank the rows a scroll leaves should show, from the new screen; 0 when none fits.
+    bool blankFor(const CellWord* cells, int top, int bottom, int left, int right, int shift,
+                  CellWord& blank) const;
+    void scrollRect(std::string& out, const CellWord* cells, int top, int bottom, int left,
+                    int right, int shift);
+    void prepareShown();
+    void clearFill();
+    void drawChanges(std::string& out, const CellWord* cells, int cursorCol, int cursorRow,
+                     bool cursorVisible);
     void moveCursor(std::string& out, int row, int col);
     // The shortest way to the cell, appended to out (when given); returns its length.
     size_t cheapestMove(int row, int col, std::string* out);
@@ -143,9 +189,16 @@ class ScreenPainter {
     int originY_ = 0;
     std::vector<CellWord> shown_;
     bool shownValid_ = false;
-    // Rows a scroll left blank, whatever shown_ says: in the normal attributes, or in others.
+    // Cells a scroll left blank, whatever shown_ says: in the normal attributes, or in others;
+    // and the rows holding any such cell.
     enum class RowFill : uint8_t { AsShown, NormalBlank, Unknown };
-    std::array<RowFill, kHeight> rowFill_{};
+    std::array<RowFill, kWidth * kHeight> fill_{};
+    std::array<bool, kHeight> rowMarked_{};
+    bool margins_ = false;
+    bool wideRepeat_ = false;
+    CodeCache repeatPrevious_;
+    CodeCache scrollRegions_;  // by the rows of the region: top * 1024 + bottom
+    CodeCache scrollCounts_;   // by the rows scrolled: up 2n + 1, down 2n
     bool showsNormalBlank(CellWord cell) const;
     // Whether erasing in the cell's own attributes shows the cell.
     bool erases(CellWord cell) const;

@@ -3,7 +3,6 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
@@ -21,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <functional>
 #include <thread>
 #include <unordered_map>
@@ -30,6 +28,9 @@
 #include "platform/keymap.h"
 #include "platform/mouse.h"
 #include "platform/screen_painter.h"
+#include "platform/screen_placement.h"
+#include "platform/terminal_input.h"
+#include "platform/terminal_signals.h"
 #include "platform/terminal_style.h"
 
 namespace vellor {
@@ -59,13 +60,7 @@ TerminalConsole* liveConsole = nullptr;
 bool atexitRegistered = false;
 
 void restoreForSignal();
-
-extern "C" void onTerminatingSignal(int sig) {
-    restoreForSignal();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-
+void leaveForSuspend();
 extern "C" void restoreAtExit();
 
 // What puts the terminal's attributes, character set and cursor back, kept where a signal
@@ -93,49 +88,6 @@ std::string capability(const char* name) {
     if (!s || s == reinterpret_cast<char*>(-1)) return {};
     return withoutPadding(s);
 }
-
-// Set when the process continues after a stop; the input loop then redraws everything.
-volatile std::sig_atomic_t resumed = 0;
-// Set when the terminal changed its size.
-volatile std::sig_atomic_t resized = 0;
-
-extern "C" void onResize(int) {
-    resized = 1;
-}
-
-void leaveForSuspend();
-void installSuspendHandlers();
-
-// Leave curses mode, stop for real, and on continuing ask for a full redraw.
-extern "C" void onSuspend(int) {
-    int savedErrno = errno;
-    leaveForSuspend();
-    std::signal(SIGTSTP, SIG_DFL);
-    sigset_t unblock;
-    sigemptyset(&unblock);
-    sigaddset(&unblock, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-    std::raise(SIGTSTP);
-    installSuspendHandlers();
-    resumed = 1;
-    errno = savedErrno;
-}
-
-extern "C" void onContinue(int) {
-    resumed = 1;
-}
-
-void installSuspendHandlers() {
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = onSuspend;
-    sigaction(SIGTSTP, &sa, nullptr);
-    sa.sa_handler = onContinue;
-    sigaction(SIGCONT, &sa, nullptr);
-}
-
-constexpr std::array<int, 9> kRestoringSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                                  SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 
 class TerminalConsole : public Console {
   public:
@@ -178,16 +130,12 @@ class TerminalConsole : public Console {
     void writeOut(const std::string& bytes) {
         if (out_) writeAll(fileno(out_), bytes.data(), bytes.size());
     }
+    [[noreturn]] void leave();
     void setUpPainter();
     void measure();
     void followTerminalSize();
-    uint16_t keyForCode(int code);
-    void learnKeys();
-    int nextByte(int waitMs);
-    // The rest of a key: a signal does not cut it short.
-    int restOfKey(int waitMs);
-    bool readEscape(InputEvent& ev);
-    bool readCharacter(int first, InputEvent& ev);
+    // A decoded input item as an event for the program; false when it is none.
+    bool eventOf(const TerminalInputItem& item, InputEvent& ev);
     bool mouseEvent(int button, bool press, int termX, int termY, InputEvent& ev);
 
     SCREEN* screen_ = nullptr;
@@ -200,6 +148,14 @@ class TerminalConsole : public Console {
     std::string bell_;
     std::string restoreBase_;
     std::function<std::string(int, int)> fullScrollRegion_;
+    // Whether to ask the terminal if it keeps left and right margins, and the code that ends
+    // them should an update be cut short.
+    bool askMargins_ = false;
+    std::string marginsOff_;
+    void updateRestoreCodes();
+    // An answer to a mode query; true when it was one.
+    bool takeModeAnswer(const std::string& seq);
+    void takeVersionAnswer(const std::string& seq);
     int termRows_ = 0;
     int termCols_ = 0;
     int originX_ = 0;
@@ -209,14 +165,7 @@ class TerminalConsole : public Console {
     int cursorCol_ = 1;
     int cursorRow_ = 1;
     bool cursorVisible_ = false;
-    std::unordered_map<int, uint16_t> extendedKeys_;
-    // Input is read here in whole chunks and decoded by the console itself: the key strings of
-    // the terminal description first, then the sequences terminals commonly send.
-    std::unordered_map<std::string, int> keyStrings_;
-    unsigned char input_[512];
-    size_t inputStart_ = 0;
-    size_t inputEnd_ = 0;
-    int escapeDelayMs_ = 25;
+    TerminalInput input_;
     uint8_t held_ = 0;
     // A click whose press and release were read together: its release, delivered next.
     bool releasePending_ = false;
@@ -247,6 +196,10 @@ bool TerminalConsole::start(std::string& error) {
         error = "cannot open the terminal /dev/tty";
         return false;
     }
+    // The size comes from the terminal itself: COLUMNS and LINES left in the environment (by
+    // a shell, or set by hand) would place the screen for a terminal that is not there.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     int status = 0;
     if (setupterm(const_cast<char*>(term), fileno(out_), &status) != OK) {
         error = status == 0 ? std::string("unknown terminal type '") + term + "'"
@@ -261,17 +214,8 @@ bool TerminalConsole::start(std::string& error) {
         return false;
     }
 
-    // Ours first, so that curses leaves these signals to us; it still turns SIGWINCH into a
-    // resize key.
-    for (int sig : kRestoringSignals) {
-        struct sigaction sa {};
-        sa.sa_handler = onTerminatingSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESETHAND;
-        sigaction(sig, &sa, nullptr);
-    }
-    std::signal(SIGPIPE, SIG_IGN);
-    installSuspendHandlers();
+    // Ours first, so that curses leaves these signals to us.
+    installTerminalSignals(restoreForSignal, leaveForSuspend);
 
     // Curses asks the console mouse server only where TERM says "linux"; in a pseudo-terminal
     // (ssh, a multiplexer) that server cannot answer, so leave it out unless this really is a
@@ -282,9 +226,7 @@ bool TerminalConsole::start(std::string& error) {
     use_extended_names(TRUE);
     screen_ = newterm(const_cast<char*>(term), out_, in_);
     if (!screen_) {
-        for (int sig : kRestoringSignals) std::signal(sig, SIG_DFL);
-        std::signal(SIGTSTP, SIG_DFL);
-        std::signal(SIGCONT, SIG_DFL);
+        removeTerminalSignals();
         error = std::string("cannot drive terminal '") + term + "'";
         return false;
     }
@@ -312,17 +254,16 @@ bool TerminalConsole::start(std::string& error) {
     if (!mouse_) mousemask(0, nullptr);
     mouseinterval(0);
 
-    // Input is decoded here, so a change of size is noticed here too.
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = onResize;
-    sa.sa_flags = SA_RESTART;  // the wait for input ends all the same
-    sigaction(SIGWINCH, &sa, nullptr);
-    resized = 0;
-    escapeDelayMs_ = get_escdelay();
-    learnKeys();
+    input_.attach(fileno(in_), utf8_, get_escdelay());
+    input_.learnKeys();
 
     measure();
+    // Ask whether the terminal keeps left and right margins; the answer, if any, comes with
+    // the input. Until then (and for good, without an answer) whole rows scroll. The console's
+    // own terminal is spared the question: it would show it.
+    // The terminal's name and version is asked too: repeating a character of several bytes is
+    // known to work on some.
+    if (askMargins_ && std::strncmp(term, "linux", 5) != 0) writeOut("\x1b[?69$p\x1b[>0q");
     return true;
 }
 
@@ -337,10 +278,7 @@ void TerminalConsole::shutdown() {
     screen_ = nullptr;
     closeFiles();
     if (liveConsole == this) liveConsole = nullptr;
-    for (int sig : kRestoringSignals) std::signal(sig, SIG_DFL);
-    std::signal(SIGTSTP, SIG_DFL);
-    std::signal(SIGCONT, SIG_DFL);
-    std::signal(SIGWINCH, SIG_DFL);
+    removeTerminalSignals();
 }
 
 void TerminalConsole::suspend() {
@@ -391,17 +329,35 @@ void TerminalConsole::emergencyRestore() {
 // (blank, or the notice) stays true for the clearing next time.
 void TerminalConsole::measure() {
     getmaxyx(stdscr, termRows_, termCols_);
-    fits_ = termCols_ >= kWidth && termRows_ >= kHeight;
-    originX_ = fits_ ? (termCols_ - kWidth) / 2 : 0;
-    originY_ = fits_ ? (termRows_ - kHeight) / 2 : 0;
+    const ScreenPlacement placement =
+        placeScreen(termCols_, termRows_, frame_.empty() ? nullptr : frame_.data());
+    fits_ = placement.fits;
+    originX_ = placement.originX;
+    originY_ = placement.originY;
     writeOut(painter_.release(false));
     werase(stdscr);
     if (!fits_) {
-        char text[160];
-        std::snprintf(text, sizeof(text), "Please make the terminal at least %dx%d (it is %dx%d).",
-                      kWidth, kHeight, termCols_, termRows_);
+        char text[200];
+        std::snprintf(text, sizeof(text),
+                      "Please make the terminal at least %dx%d (it is %dx%d). "
+                      "F10 or Ctrl-C leaves.",
+                      kWidth, kLeastRows, termCols_, termRows_);
         wattrset(stdscr, A_NORMAL);
-        mvwaddnstr(stdscr, 0, 0, text, termCols_ > 0 ? termCols_ : 0);
+        // Wrapped at the terminal's width, between words where it can be, so that a narrow
+        // terminal shows all of it.
+        const int width = std::max(termCols_, 1);
+        const char* at = text;
+        for (int row = 0; *at && row < std::max(termRows_, 1); ++row) {
+            int n = static_cast<int>(std::strlen(at));
+            if (n > width) {
+                int cut = width;
+                while (cut > 0 && at[cut] != ' ') --cut;
+                n = cut > 0 ? cut : width;
+            }
+            mvwaddnstr(stdscr, row, 0, at, n);
+            at += n;
+            while (*at == ' ') ++at;
+        }
     }
     wmove(stdscr, 0, 0);
     clearok(curscr, TRUE);
@@ -410,7 +366,12 @@ void TerminalConsole::measure() {
     painter_.place(termRows_, termCols_, originX_, originY_);
 
     // Should a signal cut an update short, the scrolling region goes back to the whole terminal.
+    updateRestoreCodes();
+}
+
+void TerminalConsole::updateRestoreCodes() {
     std::string restore = restoreBase_;
+    if (painter_.usesMargins()) restore += marginsOff_;
     if (fullScrollRegion_ && termRows_ > 0) restore += fullScrollRegion_(0, termRows_ - 1);
     restoreLength = 0;
     std::memcpy(restoreCodes, restore.data(), std::min(restore.size(), sizeof(restoreCodes)));
@@ -454,12 +415,41 @@ void TerminalConsole::setUpPainter() {
         };
         codes.scrollForward = ind;
         codes.scrollBackward = ri;
+        // The standard codes: known to scroll the region wherever the cursor is, and to give
+        // the whole terminal back without parameters.
+        if (capability("indn") == "\x1b[%p1%dS" && capability("rin") == "\x1b[%p1%dT") {
+            codes.scrollUp = [](int n) {
+                return n == 1 ? std::string("\x1b[S") : "\x1b[" + std::to_string(n) + "S";
+            };
+            codes.scrollDown = [](int n) {
+                return n == 1 ? std::string("\x1b[T") : "\x1b[" + std::to_string(n) + "T";
+            };
+        }
+        if (csr == "\x1b[%i%p1%d;%p2%dr") {
+            codes.wholeRegion = "\x1b[r";
+            // Left and right margins, for a terminal that says it keeps them.
+            codes.leftRightMargins = [](int left, int right) {
+                return "\x1b[" + std::to_string(left + 1) + ";" + std::to_string(right + 1) + "s";
+            };
+            codes.marginsOn = "\x1b[?69h";
+            codes.marginsOff = "\x1b[?69l";
+            marginsOff_ = codes.marginsOff;
+            askMargins_ = true;
+        }
     }
     std::string rep = capability("rep");
     if (!rep.empty()) {
         codes.repeat = [rep](char ch, int count) {
             return withoutPadding(tiparm(rep.c_str(), static_cast<int>(ch), count));
         };
+        // Where the code is the character followed by a repeat of the one before it, that
+        // repeat alone serves characters of several bytes too.
+        if (rep.rfind("%p1%c", 0) == 0) {
+            codes.repeatPrevious = [rep](int count) {
+                std::string both = withoutPadding(tiparm(rep.c_str(), 'x', count + 1));
+                return both.size() > 1 && both[0] == 'x' ? both.substr(1) : std::string();
+            };
+        }
     }
     codes.reset = capability("sgr0");
     codes.bold = capability("bold");
@@ -538,6 +528,8 @@ void TerminalConsole::setUpPainter() {
 
 void TerminalConsole::present(const CellWord* cells, int width, int height, int cursorCol,
                               int cursorRow, bool cursorVisible) {
+    // What the screen layer moved since the last presentation, for the painter to move too.
+    const std::vector<ScreenMove> moves = takeScreenMoves();
     if (!active_) return;
     if (width != kWidth || height != kHeight) return;
     frame_.assign(cells, cells + kWidth * kHeight);
@@ -545,79 +537,15 @@ void TerminalConsole::present(const CellWord* cells, int width, int height, int 
     cursorRow_ = cursorRow;
     cursorVisible_ = cursorVisible;
     if (!fits_) return;  // the notice stays until the terminal is large enough
-    writeOut(painter_.paint(frame_.data(), cursorCol_, cursorRow_, cursorVisible_));
-}
-
-uint16_t TerminalConsole::keyForCode(int code) {
-    switch (code) {
-        case KEY_UP:
-            return namedKeyWord(NamedKey::Up, 0);
-        case KEY_DOWN:
-            return namedKeyWord(NamedKey::Down, 0);
-        case KEY_LEFT:
-            return namedKeyWord(NamedKey::Left, 0);
-        case KEY_RIGHT:
-            return namedKeyWord(NamedKey::Right, 0);
-        case KEY_HOME:
-        case KEY_A1:
-            return namedKeyWord(NamedKey::Home, 0);
-        case KEY_END:
-        case KEY_C1:
-            return namedKeyWord(NamedKey::End, 0);
-        case KEY_PPAGE:
-        case KEY_A3:
-            return namedKeyWord(NamedKey::PgUp, 0);
-        case KEY_NPAGE:
-        case KEY_C3:
-            return namedKeyWord(NamedKey::PgDn, 0);
-        case KEY_IC:
-            return namedKeyWord(NamedKey::Ins, 0);
-        case KEY_DC:
-            return namedKeyWord(NamedKey::Del, 0);
-        case KEY_BTAB:
-            return namedKeyWord(NamedKey::Tab, MODSHIFT);
-        case KEY_BACKSPACE:
-            return namedKeyWord(NamedKey::Backspace, 0);
-        case KEY_ENTER:
-            return namedKeyWord(NamedKey::Enter, 0);
-        case KEY_SR:
-            return namedKeyWord(NamedKey::Up, MODSHIFT);
-        case KEY_SF:
-            return namedKeyWord(NamedKey::Down, MODSHIFT);
-        case KEY_SLEFT:
-            return namedKeyWord(NamedKey::Left, MODSHIFT);
-        case KEY_SRIGHT:
-            return namedKeyWord(NamedKey::Right, MODSHIFT);
-        case KEY_SHOME:
-            return namedKeyWord(NamedKey::Home, MODSHIFT);
-        case KEY_SEND:
-            return namedKeyWord(NamedKey::End, MODSHIFT);
-        case KEY_SPREVIOUS:
-            return namedKeyWord(NamedKey::PgUp, MODSHIFT);
-        case KEY_SNEXT:
-            return namedKeyWord(NamedKey::PgDn, MODSHIFT);
-        case KEY_SIC:
-            return namedKeyWord(NamedKey::Ins, MODSHIFT);
-        case KEY_SDC:
-            return namedKeyWord(NamedKey::Del, MODSHIFT);
-        default:
-            break;
+    if (termRows_ < kHeight) {
+        // A short terminal shows the last row only while something is drawn there.
+        const ScreenPlacement placement = placeScreen(termCols_, termRows_, frame_.data());
+        if (placement.originY != originY_) {
+            originY_ = placement.originY;
+            painter_.place(termRows_, termCols_, originX_, originY_);
+        }
     }
-    if (code >= KEY_F(1) && code <= KEY_F(12))
-        return namedKeyWord(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + code - KEY_F(1)),
-                            0);
-    // Anything else (modified keys under their extended names, F13 and up): decode the
-    // sequence the terminal description gives for it.
-    auto found = extendedKeys_.find(code);
-    if (found != extendedKeys_.end()) return found->second;
-    uint16_t word = 0;
-    if (char* seq = keybound(code, 0)) {
-        DecodedSequence d = decodeEscapeSequence(seq);
-        if (d.kind == DecodedSequence::Key) word = d.key;
-        std::free(seq);
-    }
-    extendedKeys_[code] = word;
-    return word;
+    writeOut(painter_.paint(frame_.data(), cursorCol_, cursorRow_, cursorVisible_, moves));
 }
 
 bool TerminalConsole::mouseEvent(int button, bool press, int termX, int termY, InputEvent& ev) {
@@ -637,9 +565,10 @@ bool TerminalConsole::mouseEvent(int button, bool press, int termX, int termY, I
         default:
             return false;  // wheel and motion
     }
-    int col = termX - originX_ + 1;
-    int row = termY - originY_ + 1;
-    bool inside = fits_ && col >= 1 && col <= kWidth && row >= 1 && row <= kHeight;
+    int col = 0;
+    int row = 0;
+    const bool inside =
+        terminalToScreen(ScreenPlacement{fits_, originX_, originY_}, termX, termY, col, row);
     if (press) {
         if (!inside || bit == 0) return false;
         held_ |= bit;
@@ -672,145 +601,62 @@ bool TerminalConsole::mouseEvent(int button, bool press, int termX, int termY, I
     return true;
 }
 
-// The key strings of the terminal description, as curses knows them (with the extended names).
-void TerminalConsole::learnKeys() {
-    keyStrings_.clear();
-    for (int code = KEY_MIN; code < KEY_MAX + 1024; ++code) {
-        if (code == KEY_MOUSE || code == KEY_RESIZE) continue;
-        char* seq = keybound(code, 0);
-        if (!seq) continue;
-        if (*seq) keyStrings_.emplace(seq, code);
-        std::free(seq);
+// The answer to the question asked at start-up whether the terminal keeps left and right
+// margins: ESC [ ? 69 ; n $ y, n 1 or 2 (set or reset, so known), 3 (always set); 0 or 4: no.
+bool TerminalConsole::takeModeAnswer(const std::string& seq) {
+    static const std::string lead = "\x1b[?69;";
+    if (seq.size() != lead.size() + 3 || seq.compare(0, lead.size(), lead) != 0 ||
+        seq.compare(lead.size() + 1, 2, "$y") != 0)
+        return false;
+    const char n = seq[lead.size()];
+    const bool keeps = askMargins_ && (n == '1' || n == '2' || n == '3');
+    if (keeps != painter_.usesMargins()) {
+        painter_.useMargins(keeps);
+        updateRestoreCodes();
     }
-}
-
-// The next input byte, read in chunks; waits at most waitMs (negative: no limit) and gives -1
-// when none came or a signal came first.
-int TerminalConsole::nextByte(int waitMs) {
-    if (inputStart_ < inputEnd_) return input_[inputStart_++];
-    inputStart_ = inputEnd_ = 0;
-    const int fd = fileno(in_);
-    struct pollfd p {
-        fd, POLLIN, 0
-    };
-    if (poll(&p, 1, waitMs) <= 0) return -1;
-    ssize_t n = read(fd, input_, sizeof(input_));
-    if (n <= 0) {
-        // Readable yet empty: the terminal hung up, and its signal ends the program. Until it
-        // does, do not spin.
-        if (n == 0 || (errno != EINTR && errno != EAGAIN))
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(waitMs, 1)));
-        return -1;
-    }
-    inputEnd_ = static_cast<size_t>(n);
-    inputStart_ = 1;
-    return input_[0];
-}
-
-int TerminalConsole::restOfKey(int waitMs) {
-    const uint64_t until = nowMs() + static_cast<uint64_t>(waitMs);
-    for (;;) {
-        int c = nextByte(waitMs);
-        if (c >= 0) return c;
-        const uint64_t now = nowMs();
-        if (now >= until) return -1;
-        waitMs = static_cast<int>(until - now);
-    }
-}
-
-// After an ESC: a key string of the terminal, a sequence terminals commonly send, Alt with a
-// key, or Esc.
-bool TerminalConsole::readEscape(InputEvent& ev) {
-    std::string seq = "\x1b";
-    auto asKey = [&](uint16_t word) {
-        if (word == 0) return false;
-        ev.kind = InputEvent::Key;
-        ev.key = word;
-        return true;
-    };
-    auto known = [&]() -> int {
-        auto found = keyStrings_.find(seq);
-        return found == keyStrings_.end() ? 0 : found->second;
-    };
-    // The rest of a sequence follows at once; a key after Esc comes later.
-    int c = restOfKey(escapeDelayMs_ + 5);
-    if (c < 0) return asKey(0x011B);
-    if (c == 0x1b) {
-        // Esc pressed twice quickly: the first is Esc, the second starts over.
-        --inputStart_;
-        return asKey(0x011B);
-    }
-    if (c != '[' && c != 'O') {
-        if (keyStrings_.count(std::string(1, static_cast<char>(c)))) {
-            // A key of its own (Backspace on most terminals): Esc now and that key next.
-            --inputStart_;
-            return asKey(0x011B);
-        }
-        seq.push_back(static_cast<char>(c));
-        if (int code = known()) return asKey(keyForCode(code));
-        if (c >= 0x80) {
-            // Alt with a character beyond ASCII: no PC key word; drop the rest of it.
-            InputEvent ignored;
-            readCharacter(c, ignored);
-            return false;
-        }
-        return asKey(altKeyWord(static_cast<uint8_t>(c)));
-    }
-    seq.push_back(static_cast<char>(c));
-    for (int guard = 0; guard < 32; ++guard) {
-        c = restOfKey(10);
-        if (c < 0 || c > 0x7E) return false;
-        seq.push_back(static_cast<char>(c));
-        if (seq == "\x1b[[" || seq == "\x1b[<") continue;
-        if (seq == "\x1b[M") {
-            for (int i = 0; i < 3; ++i) {
-                int b = restOfKey(10);
-                if (b < 0) return false;
-                seq.push_back(static_cast<char>(b));
-            }
-            break;
-        }
-        if (isCsiFinal(static_cast<uint8_t>(c)) && !(seq.size() == 3 && seq[1] == '[' && c == '['))
-            break;
-    }
-    if (int code = known()) return asKey(keyForCode(code));
-    DecodedSequence d = decodeEscapeSequence(seq);
-    if (d.kind == DecodedSequence::Key) return asKey(d.key);
-    if (d.kind == DecodedSequence::Mouse)
-        return mouseEvent(d.button, d.press, d.x - 1, d.y - 1, ev);
-    return false;
-}
-
-// A key that is not an escape sequence: one byte, or a character in the locale's encoding.
-bool TerminalConsole::readCharacter(int first, InputEvent& ev) {
-    uint16_t word = 0;
-    if (first < 0x80) {
-        auto found = keyStrings_.find(std::string(1, static_cast<char>(first)));
-        word = found != keyStrings_.end() ? keyForCode(found->second)
-                                          : asciiKeyWord(static_cast<uint8_t>(first));
-    } else if (utf8_) {
-        const int more = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
-        if (more < 0 || first >= 0xF8) return false;
-        char32_t cp = static_cast<char32_t>(first & (0x3F >> more));
-        for (int i = 0; i < more; ++i) {
-            int b = restOfKey(10);
-            if (b < 0) return false;
-            if ((b & 0xC0) != 0x80) {
-                --inputStart_;  // not part of this character: the start of the next key
-                return false;
-            }
-            cp = (cp << 6) | static_cast<char32_t>(b & 0x3F);
-        }
-        word = unicodeKeyWord(cp);
-    } else {
-        wint_t wc = btowc(first);
-        if (wc == WEOF) return false;
-        word = unicodeKeyWord(static_cast<char32_t>(wc));
-    }
-    if (word == 0) return false;
-    ev.kind = InputEvent::Key;
-    ev.key = word;
     return true;
+}
+
+bool TerminalConsole::eventOf(const TerminalInputItem& item, InputEvent& ev) {
+    switch (item.kind) {
+        case TerminalInputItem::Key:
+            ev.kind = InputEvent::Key;
+            ev.key = item.key;
+            return true;
+        case TerminalInputItem::Mouse:
+            return mouseEvent(item.button, item.press, item.x, item.y, ev);
+        case TerminalInputItem::Answer:
+            if (!takeModeAnswer(item.answer)) takeVersionAnswer(item.answer);
+            return false;
+        default:
+            return false;
+    }
+}
+
+// The terminal's name and version: ESC P > | name ESC \. Terminals known to repeat the last
+// character whatever its length in bytes get the repeat code for those too. Not tmux (3.3a
+// repeats only a character of one byte and drops the repeat of any other, garbling frames).
+void TerminalConsole::takeVersionAnswer(const std::string& seq) {
+    static const std::string lead = "\x1bP>|";
+    if (seq.compare(0, lead.size(), lead) != 0) return;
+    const std::string name = seq.substr(lead.size());
+    const bool repeats = name.rfind("XTerm(", 0) == 0;
+    painter_.useWideRepeat(repeats);
+}
+
+// F10 and Ctrl-C.
+bool leavesFromNotice(uint16_t key) {
+    return key == namedKeyWord(NamedKey::F10, 0) || key == asciiKeyWord(0x03);
+}
+
+// The user leaves from the size notice: the program's screen was never seen, so there is
+// nothing to ask; the terminal is put back and the program ends with status 0. It ends at once:
+// the program's windows, torn down as the process ends normally, would draw on a screen whose
+// memory is already gone.
+void TerminalConsole::leave() {
+    shutdown();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 InputEvent TerminalConsole::waitEvent(int timeoutMs) {
@@ -822,19 +668,17 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
     }
     uint64_t deadline = timeoutMs < 0 ? 0 : nowMs() + static_cast<uint64_t>(timeoutMs);
     for (;;) {
-        if (resumed) {
-            resumed = 0;
+        if (takeResumed()) {
             resume();
             ev.kind = InputEvent::Resize;
             return ev;
         }
-        if (resized) {
-            resized = 0;
+        if (takeResized()) {
             if (!fits_) {
                 // What was typed while the screen could not be seen does not count, even where
                 // it is read only now.
-                while (nextByte(0) >= 0) inputStart_ = inputEnd_;
-                inputStart_ = inputEnd_;
+                while (input_.nextByte(0) >= 0) input_.discard();
+                input_.discard();
                 held_ = 0;
             }
             followTerminalSize();
@@ -850,19 +694,28 @@ InputEvent TerminalConsole::waitEvent(int timeoutMs) {
             wait =
                 left < static_cast<uint64_t>(kWaitSliceMs) ? static_cast<int>(left) : kWaitSliceMs;
         }
-        int c = nextByte(wait);
+        int c = input_.nextByte(wait);
         if (c < 0) {
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
             continue;  // slice over, or interrupted by a signal
         }
         if (!fits_) {
-            // The user cannot see the screen: nothing typed or clicked counts until it fits.
-            inputStart_ = inputEnd_;
+            // The user cannot see the screen: nothing typed or clicked counts until it fits,
+            // except the keys the notice names, which leave.
+            TerminalInputItem typed;
+            if (input_.decode(c, typed)) {
+                if (typed.kind == TerminalInputItem::Key && leavesFromNotice(typed.key)) leave();
+                // The terminal's answers still count.
+                InputEvent ignored;
+                if (typed.kind == TerminalInputItem::Answer) eventOf(typed, ignored);
+            }
             held_ = 0;
+            releasePending_ = false;
             if (timeoutMs >= 0 && nowMs() >= deadline) return ev;
             continue;
         }
-        if (c == 0x1b ? readEscape(ev) : readCharacter(c, ev)) return ev;
+        TerminalInputItem item;
+        if (input_.decode(c, item) && eventOf(item, ev)) return ev;
         // Keys the mapping does not know are ignored.
         if (timeoutMs >= 0 && nowMs() >= deadline) return InputEvent{};
     }

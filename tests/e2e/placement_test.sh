@@ -110,13 +110,13 @@ done
 
 # Too small: a notice, nothing of the program's screen, and keys do nothing meanwhile.
 tmx resize-window -t vt -x 79 -y 30
-vt_wait_text "at least 80x25"
+vt_wait_text "at least 80x24"
 vt_wait_gone "5. Wildcards"
 vt_keys F8 F8 PgDn
-tmx resize-window -t vt -x 100 -y 24
-vt_wait_text "at least 80x25"
+tmx resize-window -t vt -x 100 -y 23
+vt_wait_text "at least 80x24"
 tmx resize-window -t vt -x 90 -y 27
-vt_wait_gone "at least 80x25"
+vt_wait_gone "at least 80x24"
 vt_settle
 vt_geometry
 region_dump > "$VT_WORK/region.now"
@@ -184,7 +184,7 @@ vt_expect_restored
 # Started in a terminal that is too small: the notice first, the lessons once it grows to
 # exactly 80x25.
 vt_start 60 20 -- "$VELLOR"
-vt_wait_text "at least 80x25"
+vt_wait_text "at least 80x24"
 sleep 1.5
 vt_snap
 grep -q "Welcome" "$VT_WORK/plain" && vt_fail "the lessons were drawn in a 60x20 terminal"
