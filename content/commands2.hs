@@ -117,7 +117,7 @@ bad spots and writes an empty {=Root directory|root directory}.
   {b Insert new diskette for drive A:}
   {b and press ENTER when ready...}
   ...
-  {b Format complete}
+  {b Format complete.}
   {b System transferred}
   {b Volume label (11 characters, ENTER for none)?}
   ...
@@ -204,6 +204,8 @@ Gives a disk its {=Volume label|volume label}, changes it or removes it.
 
   {b C:\>}{a LABEL}
   {b  Volume in drive C is WORKDISK}
+  {b  Volume Serial Number is 1A2B-3C4D}
+
   {b Volume label (11 characters, ENTER for none)?}
 
 Pressing {a Enter} at that question without typing a name leads to
