@@ -17,9 +17,11 @@ of the same size and capacity.
                    swap the diskettes
 
   {b Insert SOURCE diskette in drive A:}
+
   {b Press any key to continue . . .}
   ...
   {b Insert TARGET diskette in drive A:}
+
   {b Press any key to continue . . .}
   ...
   {b Copy another diskette (Y/N)?}
@@ -119,6 +121,7 @@ bad spots and writes an empty {=Root directory|root directory}.
   ...
   {b Format complete.}
   {b System transferred}
+
   {b Volume label (11 characters, ENTER for none)?}
   ...
   {b Format another (Y/N)?}
