@@ -114,6 +114,9 @@ It can also repair some kinds of damage.
 ■ Example
   {b C:\>}{a CHKDSK}
 
+  {b Volume WORKDISK    created 06-15-1993  9:30a}
+  {b Volume Serial Number is 1A2B-3C4D}
+
   {b    42366976 bytes total disk space}
   {b       73728 bytes in 3 hidden files}
   {b       16384 bytes in 7 directories}

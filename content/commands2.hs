@@ -17,9 +17,11 @@ of the same size and capacity.
                    swap the diskettes
 
   {b Insert SOURCE diskette in drive A:}
+
   {b Press any key to continue . . .}
   ...
   {b Insert TARGET diskette in drive A:}
+
   {b Press any key to continue . . .}
   ...
   {b Copy another diskette (Y/N)?}
@@ -117,8 +119,9 @@ bad spots and writes an empty {=Root directory|root directory}.
   {b Insert new diskette for drive A:}
   {b and press ENTER when ready...}
   ...
-  {b Format complete}
+  {b Format complete.}
   {b System transferred}
+
   {b Volume label (11 characters, ENTER for none)?}
   ...
   {b Format another (Y/N)?}
@@ -204,6 +207,8 @@ Gives a disk its {=Volume label|volume label}, changes it or removes it.
 
   {b C:\>}{a LABEL}
   {b  Volume in drive C is WORKDISK}
+  {b  Volume Serial Number is 1A2B-3C4D}
+
   {b Volume label (11 characters, ENTER for none)?}
 
 Pressing {a Enter} at that question without typing a name leads to

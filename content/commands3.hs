@@ -192,7 +192,8 @@ as a tree.
 
 ■ Example
   {b C:\>}{a TREE \WORK}
-
+  {b Directory PATH listing for Volume WORKDISK}
+  {b Volume Serial Number is 1A2B-3C4D}
   {b C:\WORK}
   {b ├───LETTERS}
   {b └───SUMS}
@@ -270,6 +271,7 @@ serial number.
   {b C:\>}{a VOL A:}
 
   {b  Volume in drive A has no label}
+  {b  Volume Serial Number is 2E4F-1A07}
 
 VOL only reads; it changes nothing. To set or change the
 label, use {=LABEL}.

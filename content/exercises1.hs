@@ -47,7 +47,7 @@ FILE A:\LETTER.TXT 05-30-94 4:05p
 TASK Copy NOTES.TXT to a file called HOLIDAYPLAN.TEXT.
 GOAL EXISTS C:\HOLIDAYP.TEX
 SOLVE COPY NOTES.TXT HOLIDAYPLAN.TEXT
-TASK List the files to see the name DOS really gave it.
+TASK List the files with DIR: what name did DOS give it?
 GOAL TYPED DIR
 GOAL SHOWN HOLIDAYP
 SOLVE DIR

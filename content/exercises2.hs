@@ -18,10 +18,12 @@ TASK List C:\WORK\LETTERS without leaving the root.
 GOAL SHOWN AUNT
 GOAL CWD C:\
 SOLVE DIR C:\WORK\LETTERS
-TASK Show AUNT.TXT by its full path with TYPE.
-GOAL SHOWN thank you for the scarf
+TASK List MAY.DAT alone: give DIR its full path.
+GOAL TYPED DIR
+GOAL SHOWN MAY      DAT
+GOAL SHOWN 1 file(s)
 GOAL CWD C:\
-SOLVE TYPE C:\WORK\LETTERS\AUNT.TXT
+SOLVE DIR C:\WORK\SUMS\MAY.DAT
 
 #hidden 1016 Practice: Changing directory
 EXERCISE

@@ -60,8 +60,9 @@ depend on the colours.
   {a Up}, {a Down}   move the cursor one line
   {a PgUp}, {a PgDn} move one window of text
   {a F2}         practise the lesson you are reading at a DOS
-             prompt; on other pages a message says that
-             no practice is available there
+             prompt; there {a F2} or {a F10} brings you back and
+             {a F5} starts again. On other pages a message
+             says that no practice is available there
   {a F10}        quit; answer Y to leave, any other key (even
              Enter) to stay
 
@@ -105,10 +106,9 @@ press Q, then press S.)
   {a Shift-Tab}   cursor to the previous cross-reference
   {a Enter}       follow the cross-reference at the cursor
   {a F2}          practice: on a lesson, opens a DOS prompt
-              where you do the lesson's tasks; the keys
-              that leave it are shown in its frame. On
-              other pages a message says that no practice
-              is available: press any key to go on
+              where you do the lesson's tasks. On other
+              pages a message says that no practice is
+              available: press any key to go on
   {a F10}         quit; press Y to confirm, any other key to
               stay
 
@@ -154,6 +154,21 @@ each column and on into the next.
   {a F9}               the contents page
   {a F10}              quit
 
+■ In the practice window
+
+The window shows the lesson's tasks at the top, with the
+current one marked and the finished ones ticked, and a DOS
+prompt below them. Every key you type goes to the prompt,
+except these three, which the frame names too:
+
+  {a F2}, {a F10}     back to the lesson, at the place you left
+  {a F5}          start again: the disk as it was at first,
+              every task open
+
+{a Esc}, {a Backspace}, {a F1} and {a F3} edit the command line as DOS does
+(lesson 1). What you have done stays until you start again or
+quit the tutorial.
+
 {=32|Using the mouse} describes the same actions with a mouse. Back
 to the {=30|welcome page}, or on to {=10|lesson 1}.
 
@@ -183,6 +198,9 @@ The frame around the text has areas that act as buttons:
   {b Page Down}        bottom edge, right: one window on
   left edge        anywhere on it: the cursor jumps to the
                    next cross-reference
+
+In the practice window, a click on "{b F2 = Back}" or "{b F10 = Back}"
+returns to the lesson; other clicks are ignored.
 
 ■ The scroll bar
 

@@ -171,9 +171,10 @@ Each disk can carry a name, its {=Volume label|volume label}. {=VOL} shows it:
   {b C:\>}{a VOL A:}
 
   {b  Volume in drive A is HOLIDAY}
+  {b  Volume Serial Number is 2E4F-1A07}
 
-From version 4, VOL also shows the disk's serial number on a
-second line.
+The serial number is given to a disk when it is formatted.
+Versions before 4 show only the first line.
 
 ■ In short
 
@@ -273,6 +274,7 @@ date and time they were last changed:
   {b C:\LETTERS>}{a DIR}
 
   {b  Volume in drive C is WORKDISK}
+  {b  Volume Serial Number is 1A2B-3C4D}
   {b  Directory of C:\LETTERS}
 
   {b .            <DIR>     05-02-94   9:15a}
@@ -287,8 +289,7 @@ DIR shows the name and the extension in separate columns,
 without the full stop. Entries marked <DIR> are directories
 (see lesson 6). The last line tells you how much room is left
 on the disk. The layout differs a little from one version to
-another: from version 4, DIR also shows the disk's serial
-number below the volume line.
+another: versions before 4 leave out the serial number line.
 
 ■ One page at a time: /P
 

@@ -163,7 +163,13 @@ own directories.
 
   {b C:\WORK>}{a DIR /W}
 
-  {b [.]        [..]       [LETTERS]  [SUMS]     [RECIPES]}
+  {b  Volume in drive C is WORKDISK}
+  {b  Volume Serial Number is 1A2B-3C4D}
+  {b  Directory of C:\WORK}
+
+  {b [.]             [..]            [LETTERS]       [RECIPES]}
+  {b         4 file(s)          0 bytes}
+  {b                     42147840 bytes free}
 
 The new directory is made inside the current one, unless you
 give a path: {a MD \TEMP} makes TEMP below the root, wherever you
