@@ -48,7 +48,8 @@ all there|0||build test|0|||
 build list, as root|0|cmake libncurses-dev|build|0|vellor: installing the missing packages: cmake libncurses-dev|apt-get update -q;apt-get install -y -q --no-install-recommends cmake libncurses-dev;
 test list, not root|1000|tmux|test|0|vellor: installing the missing packages: tmux|sudo;apt-get update -q;sudo;apt-get install -y -q --no-install-recommends tmux;
 a test package missing for the build list|0|tmux|build|0|||
-unknown list|0||web2|2|install-deps.sh: unknown list 'web2' (known: build, test)||
+web list, as root|0|emscripten chromium|web|0|vellor: installing the missing packages: emscripten chromium|apt-get update -q;apt-get install -y -q --no-install-recommends emscripten chromium;
+unknown list|0||web2|2|install-deps.sh: unknown list 'web2' (known: build, test, web, node)||
 TABLE
 
 # Without apt-get: one line naming the packages, status 1, when something cannot be found.
