@@ -146,8 +146,10 @@ TEST_F(PracticeHelpc, CheckNamesTheTopicAndLineOfACompiledFile) {
                                     "GOAL EXISTS C:\\NOWHERE\nSOLVE VER\n",
                                 dir_.string());
     ASSERT_FALSE(file.empty());
-    const auto faults = helpc::checkHelpFile(file);
-    ASSERT_EQ(faults.size(), 1u) << faults.front();
+    // The format itself is sound; the exercise is what the full check refuses.
+    EXPECT_TRUE(helpc::checkHelpFile(file).empty());
+    const auto faults = helpc::checkHelpFileReport(file).errors;
+    ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults.front());
     EXPECT_EQ(faults[0], "topic 1010:5: the model solution (SOLVE lines) does not meet this task");
 
     std::ofstream(dir_ / "bad.ovl", std::ios::binary)

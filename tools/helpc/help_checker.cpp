@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "exercise_check.h"
 #include "content_warnings.h"
+#include "exercise_check.h"
 #include "help/helpfile_format.h"
 #include "help_image.h"
 
@@ -111,7 +111,9 @@ void checkText(const HelpImage& image, uint16_t t, const std::vector<uint8_t>& t
 }  // namespace
 
 std::vector<std::string> checkHelpFile(std::span<const uint8_t> file) {
-    return checkHelpFileReport(file).errors;
+    CheckOptions formatOnly;
+    formatOnly.exercises = false;
+    return checkHelpFileReport(file, formatOnly).errors;
 }
 
 LinkGraph linkGraphOf(const HelpImage& image) {
@@ -250,7 +252,7 @@ CheckReport checkHelpFileReport(std::span<const uint8_t> file, const CheckOption
         // The one place where each topic's text is checked.
         checkText(image, static_cast<uint16_t>(t), buffer, written, faults);
     }
-    checkImageExercises(image, faults);
+    if (options.exercises) checkImageExercises(image, faults);
     if (faults.empty()) warnAboutContent(image, options, warnings);
     return report;
 }
