@@ -200,6 +200,10 @@ Routine listDirectory(DirState& st, char drive, Node& dir, std::string pattern,
     uint64_t bytes = 0;
     std::string wideRow;
     int wideColumn = 0;
+    // Five 16-column cells fill an 80-column screen; a narrower screen takes as many as fit
+    // whole, so that no name wraps. A file gets the five.
+    const int wideColumns =
+        st.m.outputToScreen() ? std::clamp((st.m.screen().columns() - 14) / 16 + 1, 1, 5) : 5;
     for (size_t i = 0; i < entries.size() && !st.stop; ++i) {
         const Node& n = *entries[i];
         ++files;
@@ -210,7 +214,7 @@ Routine listDirectory(DirState& st, char drive, Node& dir, std::string pattern,
             std::string cell = n.isDirectory() ? "[" + names[i] + "]" : names[i];
             if (wideColumn > 0) wideRow.append(16 * wideColumn - wideRow.size(), ' ');
             wideRow += cell;
-            if (++wideColumn == 5) {
+            if (++wideColumn == wideColumns) {
                 co_await dirLine(st, wideRow);
                 wideRow.clear();
                 wideColumn = 0;

@@ -184,6 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // DIR /P stops after each screenful and goes on with a key, naming where it continues.
+// The practice window's screen is 76 columns: four cells a row, so that no name wraps; written
+// to a file the rows keep their five.
+TEST(DirWide, TakesTheColumnsThatFitTheScreen) {
+    Session s(76);
+    s.workDisk();
+    EXPECT_EQ(s.run("DIR /W"),
+              withHead({"[.]             [..]            [LETTERS]       AUNT.TXT",
+                        "BANK.TXT        BANK.BAK        PLANS.DOC       PLAN2.DOC",
+                        "        8 file(s)       1071 bytes",
+                        "                     42137600 bytes free"}));
+    s.run("DIR /W > LIST.TXT");
+    EXPECT_EQ(s.run("TYPE LIST.TXT")[5],
+              "[.]             [..]            [LETTERS]       AUNT.TXT        BANK.TXT");
+}
+
 TEST(DirPaged, WaitsForAKeyEachScreen) {
     Session s(80, 10);
     for (int i = 0; i < 12; ++i) s.file("C:\\F" + std::to_string(i) + ".TXT", "x");
