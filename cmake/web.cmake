@@ -10,7 +10,7 @@ if(NOT EXISTS "${VELLOR_HELP_FILE}")
                       "(make web builds one natively first); got '${VELLOR_HELP_FILE}'")
 endif()
 
-foreach(sub platform command frame window pick help app)
+foreach(sub platform command frame window pick help dos app)
   add_subdirectory(src/${sub})
 endforeach()
 # The terminal program needs curses, which a page does not have.
