@@ -10,6 +10,9 @@ if(NOT EXISTS "${VELLOR_HELP_FILE}")
                       "(make web builds one natively first); got '${VELLOR_HELP_FILE}'")
 endif()
 
+# Its standard library has coroutines only in the experimental header, which the compiler names
+# as deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 foreach(sub platform command frame window pick help dos app)
   add_subdirectory(src/${sub})
 endforeach()

@@ -264,7 +264,7 @@ void Machine::outLine(std::string_view text) {
 
 // --- Input --------------------------------------------------------------------------------
 
-void Machine::KeyAwaiter::await_suspend(std::coroutine_handle<> h) noexcept {
+void Machine::KeyAwaiter::await_suspend(co::coroutine_handle<> h) noexcept {
     machine.waiting_ = Wait::Key;
     machine.resume_ = h;
 }
@@ -273,7 +273,7 @@ uint16_t Machine::KeyAwaiter::await_resume() noexcept {
     return machine.key_;
 }
 
-void Machine::LineAwaiter::await_suspend(std::coroutine_handle<> h) noexcept {
+void Machine::LineAwaiter::await_suspend(co::coroutine_handle<> h) noexcept {
     machine.waiting_ = machine.promptWait_ ? Wait::Prompt : Wait::Line;
     machine.promptWait_ = false;
     machine.resume_ = h;
@@ -285,7 +285,7 @@ std::optional<std::string> Machine::LineAwaiter::await_resume() noexcept {
 }
 
 void Machine::resumeWaiting() {
-    std::coroutine_handle<> h = std::exchange(resume_, nullptr);
+    co::coroutine_handle<> h = std::exchange(resume_, nullptr);
     waiting_ = Wait::None;
     if (h) h.resume();
 }

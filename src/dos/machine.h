@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/coroutine.h"
 #include "dos/disk.h"
 #include "dos/line_editor.h"
 #include "dos/names.h"
@@ -87,13 +87,13 @@ class Machine {
     struct KeyAwaiter {
         Machine& machine;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) noexcept;
+        void await_suspend(co::coroutine_handle<> h) noexcept;
         uint16_t await_resume() noexcept;
     };
     struct LineAwaiter {
         Machine& machine;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) noexcept;
+        void await_suspend(co::coroutine_handle<> h) noexcept;
         std::optional<std::string> await_resume() noexcept;
     };
     KeyAwaiter readKey() { return KeyAwaiter{*this}; }
@@ -168,7 +168,7 @@ class Machine {
 
     Routine main_;
     Wait waiting_ = Wait::None;
-    std::coroutine_handle<> resume_;
+    co::coroutine_handle<> resume_;
     uint16_t key_ = 0;
     std::optional<std::string> line_;
     bool bell_ = false;

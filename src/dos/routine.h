@@ -3,16 +3,17 @@
 // never blocks the program around it.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "dos/coroutine.h"
 
 namespace vellor::dos {
 
 class [[nodiscard]] Routine {
   public:
     struct promise_type {
-        std::coroutine_handle<> continuation = std::noop_coroutine();
+        co::coroutine_handle<> continuation = co::noop_coroutine();
         // True while the caller is still inside await_suspend, running this routine directly:
         // finishing then simply returns there. Resuming the caller from the final suspension
         // instead would nest a stack frame for every routine that ends without waiting, and a
@@ -21,15 +22,17 @@ class [[nodiscard]] Routine {
         bool inline_ = false;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(
-                std::coroutine_handle<promise_type> handle) noexcept {
-                if (handle.promise().inline_) return std::noop_coroutine();
-                return handle.promise().continuation;
+            // Run by its caller's own await_suspend, the routine simply returns there. Resumed by
+            // a key, it resumes its caller in turn: as deep as routines nest, never as long as a
+            // batch runs. (Not a symmetric transfer: that needs tail calls, which the web build's
+            // target lacks.)
+            void await_suspend(co::coroutine_handle<promise_type> handle) noexcept {
+                if (!handle.promise().inline_) handle.promise().continuation.resume();
             }
             void await_resume() noexcept {}
         };
@@ -40,7 +43,7 @@ class [[nodiscard]] Routine {
     };
 
     Routine() = default;
-    explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    explicit Routine(co::coroutine_handle<promise_type> handle) : handle_(handle) {}
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
@@ -63,7 +66,7 @@ class [[nodiscard]] Routine {
 
     bool await_ready() const noexcept { return done(); }
     // Runs the routine at once; false (go on with the caller) when it finished without waiting.
-    bool await_suspend(std::coroutine_handle<> caller) noexcept {
+    bool await_suspend(co::coroutine_handle<> caller) noexcept {
         promise_type& p = handle_.promise();
         p.continuation = caller;
         p.inline_ = true;
@@ -75,7 +78,7 @@ class [[nodiscard]] Routine {
     void await_resume() const noexcept {}
 
   private:
-    std::coroutine_handle<promise_type> handle_;
+    co::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace vellor::dos
