@@ -198,9 +198,9 @@ function describe(cell) {
   return `${shown}/${(cell >> 8).toString(16).padStart(2, '0')}`;
 }
 
-function compareScreens(name, page, headless) {
+function compareScreens(name, page, headless, count = 2000) {
   const diffs = [];
-  for (let i = 0; i < 2000; ++i) {
+  for (let i = 0; i < count; ++i) {
     if (page.cells[i] !== headless.cells[i]) {
       diffs.push(`row ${Math.floor(i / 80) + 1} col ${(i % 80) + 1}: page ${describe(page.cells[i])}` +
                  `, headless ${describe(headless.cells[i])}`);
@@ -426,8 +426,23 @@ async function checkBadHelpFile(browser, url) {
       fs.writeFileSync(path.join(dir, 'VELLOR.OVL'), damaged);
       const out = execFileSync(args.helper, [dir], { input: 'mark\n', stdio: ['pipe', 'pipe', 'ignore'] });
       fs.rmSync(dir, { recursive: true, force: true });
-      compareScreens('a damaged help file', { cells: shown, cursor: await page.eval('vellor.cursor()') },
-                     JSON.parse(out.toString().split('\n')[0]));
+      const headless = JSON.parse(out.toString().split('\n')[0]);
+      // The explanation names the file by its path: "/VELLOR.OVL" in the page's file system, a
+      // temporary folder's here, so it wraps differently. The screen above it is compared cell
+      // by cell, and the page's explanation is read on its own.
+      const rowOf = (cells, r) =>
+        cells.slice(r * 80, r * 80 + 80).map((c) => String.fromCharCode(c & 0xff)).join('');
+      const row = [...Array(25).keys()].find((r) => rowOf(shown, r).includes(' is damaged ('));
+      const explanation = row === undefined ? '' :
+        (rowOf(shown, row) + rowOf(shown, Math.min(row + 1, 24))).replace(/ +/g, ' ').trim();
+      check(/^\/VELLOR\.OVL is damaged \(.*\): rebuild or reinstall it/.test(explanation),
+            `a damaged help file: the page explains what happened: "${explanation}"`);
+      check(row !== undefined && rowOf(headless.cells, row).includes(' is damaged ('),
+            'a damaged help file: the headless console explains it on the same row');
+      const above = row === undefined ? 0 : row * 80;
+      compareScreens('a damaged help file, above the explanation',
+                     { cells: shown.slice(0, above) }, { cells: headless.cells.slice(0, above) },
+                     above);
       await page.key(KEYS.Enter);
       await page.waitFor('vellor.ended', STEP_LIMIT_MS, 'the end after the damaged help file');
       const text = await page.eval(status);
