@@ -31,6 +31,7 @@ const SHIFT = 8;
 // What the page is sent for a key, and the PC key word a terminal gives for the same key.
 const KEYS = {
   F1: { key: 'F1', code: 'F1', vk: 112, word: 0x3b00 },
+  F2: { key: 'F2', code: 'F2', vk: 113, word: 0x3c00 },
   F5: { key: 'F5', code: 'F5', vk: 116, word: 0x3f00 },
   F8: { key: 'F8', code: 'F8', vk: 119, word: 0x4200 },
   F10: { key: 'F10', code: 'F10', vk: 121, word: 0x4400 },
@@ -61,7 +62,10 @@ const KEYS = {
   AltX: { key: 'x', code: 'KeyX', vk: 88, modifiers: ALT, word: 0x2d00 },
   a: { key: 'a', code: 'KeyA', vk: 65, text: 'a', word: 0x1e61 },
   A: { key: 'A', code: 'KeyA', vk: 65, text: 'A', modifiers: SHIFT, word: 0x1e41 },
+  e: { key: 'e', code: 'KeyE', vk: 69, text: 'e', word: 0x1265 },
   n: { key: 'n', code: 'KeyN', vk: 78, text: 'n', word: 0x316e },
+  r: { key: 'r', code: 'KeyR', vk: 82, text: 'r', word: 0x1372 },
+  v: { key: 'v', code: 'KeyV', vk: 86, text: 'v', word: 0x2f76 },
   y: { key: 'y', code: 'KeyY', vk: 89, text: 'y', word: 0x1579 },
   eAcute: { key: '\u00e9', code: 'KeyE', vk: 69, text: '\u00e9', word: 0x0082 },
 };
@@ -116,6 +120,9 @@ function findText(cells, text) {
 const STEPS = [
   { name: 'the first screen' },
   { name: 'F8, the next lesson', keys: ['F8'] },
+  { name: 'F2, the lesson\'s practice', keys: ['F2'] },
+  { name: 'VER typed at its prompt meets the first task', keys: ['v', 'e', 'r', 'Enter'] },
+  { name: 'F2 goes back to the lesson', keys: ['F2'] },
   { name: 'Tab to a cross-reference', keys: ['Tab'], remember: true },
   { name: 'Enter follows it', keys: ['Enter'] },
   { name: 'Esc goes back', keys: ['Escape'] },
