@@ -444,8 +444,11 @@ async function checkBadHelpFile(browser, url) {
         (rowOf(shown, row) + rowOf(shown, Math.min(row + 1, 24))).replace(/ +/g, ' ').trim();
       check(/^\/VELLOR\.OVL is damaged \(.*\): rebuild or reinstall it/.test(explanation),
             `a damaged help file: the page explains what happened: "${explanation}"`);
-      check(row !== undefined && rowOf(headless.cells, row).includes(' is damaged ('),
-            'a damaged help file: the headless console explains it on the same row');
+      // Its longer path may wrap the explanation onto the next rows.
+      const headlessText = row === undefined ? '' :
+        [row, row + 1, row + 2].filter((r) => r < 25).map((r) => rowOf(headless.cells, r)).join('');
+      check(/is damaged \(.*\): rebuild or reinstall it/.test(headlessText),
+            'a damaged help file: the headless console explains it from the same row');
       const above = row === undefined ? 0 : row * 80;
       compareScreens('a damaged help file, above the explanation',
                      { cells: shown.slice(0, above) }, { cells: headless.cells.slice(0, above) },

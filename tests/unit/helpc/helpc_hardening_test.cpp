@@ -195,6 +195,10 @@ TEST_F(HelpcHardeningCliTest, CheckAndDumpFinishOnTopic65535) {
 // refuses with the checker's message before printing anything. Sound: dump streams the source
 // out a topic at a time instead of building gigabytes in memory.
 TEST_F(HelpcHardeningCliTest, DumpOfSharedTextsIsRefusedOrStreamed) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "32,760 decompressions of 65,535 bytes outlast the command's time limit "
+                    "under the sanitizers; the normal build runs this";
+#endif
     const auto sharedTextFile = [&](uint16_t biggest, uint16_t compLen, uint8_t fill) {
         std::vector<uint8_t> f(HELPHEADERSIZE);
         f[0] = 'O', f[1] = 'P', f[2] = 'H', f[3] = '1';
