@@ -123,8 +123,14 @@ suspend_and_resume() {
         "0 $(($(vt_flag pane_height) - 1))" ] || vt_fail "$1: stopped with a narrowed scrolling region"
     vt_keys Enter
     vt_wait_gone "SUSPENDED-$STOPS"
-    [ "$(vt_flag alternate_on)" = 1 ] || vt_fail "$1: not back on the alternate screen"
-    [ "$(vt_flag mouse_any_flag)" = 1 ] || vt_fail "$1: mouse reporting not back"
+    # The shell's text goes as the program takes the terminal back; on a loaded machine its
+    # modes may follow a moment later.
+    local i=0
+    until [ "$(vt_flag alternate_on) $(vt_flag mouse_any_flag)" = "1 1" ]; do
+        i=$((i + 1))
+        [ "$i" -le 50 ] || vt_fail "$1: not back on the alternate screen with mouse reporting"
+        sleep 0.1
+    done
 }
 
 # A reference: the screen after start-up with nothing typed.
