@@ -59,7 +59,7 @@ inline constexpr const char* MSG_DISK_FULL = "Insufficient disk space";
 // Files of a directory matching a pattern, in directory order. Hidden and system files are left
 // out unless asked for; "." and ".." never.
 std::vector<Node*> matchingFiles(Node& dir, const std::string& pattern, bool withHidden);
-// Splits a resolved file specification into its directory and pattern: an existing directory
+// Splits a resolved path of files into its directory and pattern: an existing directory
 // stands for all its files. Returns nullptr when the directory does not exist.
 Node* specDirectory(Machine& m, const ResolvedPath& path, std::string& pattern);
 // A file's lines (CR LF or LF), stopping at the ^Z end-of-file mark.
