@@ -30,7 +30,7 @@ GOAL TYPED VOL
 GOAL SHOWN HOLIDAY
 SOLVE VOL
 TASK Try drive Q:, which this computer does not have.
-GOAL SHOWN Invalid drive specification
+GOAL SHOWN Invalid drive
 SOLVE Q:
 TASK Go back to drive C.
 GOAL DRIVE C:

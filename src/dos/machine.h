@@ -106,7 +106,7 @@ class Machine {
 
     // Resolves a path against the current drive and directories, without any message.
     PathError resolveQuietly(std::string_view text, ResolvedPath& out) const;
-    // Resolves a path for a command; prints "Invalid drive specification" and gives false when
+    // Resolves a path for a command; prints DOS's invalid-drive message and gives false when
     // the drive does not exist, and for a diskette drive without a disk the not-ready question.
     Routine resolve(std::string text, ResolvedPath& out, bool& ok);
     // The drive is ready; asks "Abort, Retry, Fail?" when it has no diskette.
