@@ -16,15 +16,14 @@ constexpr int kMostLineFeeds = 4;
 
 const std::string kBlank = " ";
 
-// The parameters of a single SGR sequence that makes up all of s[from..], or false.
-bool sgrParameters(const std::string& s, size_t from, std::string& params) {
+// Whether s[from..] is a single SGR sequence (ESC [ params m).
+bool isSgr(const std::string& s, size_t from) {
     if (s.size() < from + 3 || s[from] != '\x1b' || s[from + 1] != '[' || s.back() != 'm')
         return false;
     for (size_t i = from + 2; i + 1 < s.size(); ++i) {
         char c = s[i];
         if (!((c >= '0' && c <= '9') || c == ';' || c == ':')) return false;
     }
-    params = s.substr(from + 2, s.size() - from - 3);
     return true;
 }
 
@@ -65,16 +64,17 @@ std::string withoutPadding(const std::string& s) {
 }
 
 void appendAttributeCode(std::string& out, const std::string& code) {
-    std::string added;
     size_t start = out.rfind("\x1b[");
-    std::string had;
-    if (start != std::string::npos && sgrParameters(code, 0, added) &&
-        sgrParameters(out, start, had)) {
-        out.resize(start);
-        out += "\x1b[";
-        out += had.empty() ? "0" : had;
+    if (start != std::string::npos && isSgr(code, 0) && isSgr(out, start)) {
+        // Joined in place: painting calls this for every change of colour.
+        out.pop_back();
+        if (out.size() == start + 2) out += '0';
         out += ';';
-        out += added.empty() ? "0" : added;
+        if (code.size() == 3) {
+            out += '0';
+        } else {
+            out.append(code, 2, code.size() - 3);
+        }
         out += 'm';
         return;
     }
@@ -104,6 +104,7 @@ void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
         CellGlyph g = glyphFor(ch, utf8);
         plainText_[ch] = g.text;
         drawingText_[ch].clear();
+        blankGlyph_[ch] = g.text == " " && !g.lineDrawing;
         if (canDraw && g.lineDrawing) {
             char shown = codes_.lineDrawing[static_cast<unsigned char>(g.lineDrawing)];
             if (shown) drawingText_[ch] = std::string(1, shown);
@@ -183,11 +184,36 @@ const std::string& ScreenPainter::textOf(CellWord cell, bool& lineDrawing) const
     return plainText_[cellChar(cell)];
 }
 
+bool ScreenPainter::showsOnlyBackground(CellWord cell) const {
+    const CellLook& look = looks_[cellAttr(cell)];
+    return (look.blank || blankGlyph_[cellChar(cell)]) && !look.style.reverse &&
+           !look.style.underline;
+}
+
+const CellStyle& ScreenPainter::wantedStyle(const State& from, CellWord cell) {
+    const CellStyle& style = styleOf(cell);
+    if (!from.styleKnown || !showsOnlyBackground(cell)) return style;
+    const CellStyle& had = from.style;
+    wanted_ = style;
+    if ((had.reverse && !style.reverse) || (had.underline && !style.underline) ||
+        (had.bg >= 0 && style.bg < 0)) {
+        // A reset comes anyway: nothing more than the background is wanted after it.
+        wanted_.fg = -1;
+        wanted_.bold = wanted_.blink = false;
+    } else {
+        wanted_.fg = had.fg;
+        wanted_.bold = had.bold;
+        wanted_.blink = had.blink;
+    }
+    return wanted_;
+}
+
 // The codes from one state to a style. Attributes can only be switched off all together,
 // by the reset; colours change one at a time.
-std::string ScreenPainter::transition(const State& from, const CellStyle& to, State& after) {
+const std::string& ScreenPainter::transition(const State& from, const CellStyle& to, State& after) {
     after = from;
-    std::string out;
+    std::string& out = sgr_;
+    out.clear();
     // The common case, a cell in the style already in force, costs nothing.
     if (from.styleKnown && from.style == to) return out;
     const CellStyle& had = from.style;
@@ -216,7 +242,7 @@ std::string ScreenPainter::transition(const State& from, const CellStyle& to, St
 size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) {
     bool drawing = false;
     const std::string& text = textOf(cell, drawing);
-    size_t cost = transition(from, styleOf(cell), after).size() + text.size();
+    size_t cost = transition(from, wantedStyle(from, cell), after).size() + text.size();
     if (drawing != after.lineDrawing) {
         cost += drawing ? codes_.lineDrawingOn.size() : codes_.lineDrawingOff.size();
         after.lineDrawing = drawing;
@@ -305,7 +331,7 @@ void ScreenPainter::putCell(std::string& out, int row, int col, CellWord cell) {
     bool drawing = false;
     const std::string& text = textOf(cell, drawing);
     State after;
-    out += transition(state_, styleOf(cell), after);
+    out += transition(state_, wantedStyle(state_, cell), after);
     state_ = after;
     if (drawing != state_.lineDrawing) {
         out += drawing ? codes_.lineDrawingOn : codes_.lineDrawingOff;
@@ -369,7 +395,7 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
     if (!code || code->size() >= static_cast<size_t>(count)) return 0;
     moveCursor(out, row, col);
     State after;
-    out += transition(state_, styleOf(cells[0]), after);
+    out += transition(state_, wantedStyle(state_, cells[0]), after);
     state_ = after;
     if (state_.lineDrawing) {
         out += codes_.lineDrawingOff;
@@ -431,66 +457,86 @@ void ScreenPainter::clearFill() {
     rowMarked_.fill(false);
 }
 
+void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
+    const int row = originY_ + r;
+    const int base = r * kWidth;
+    const bool valid = shownValid_;
+    const bool marked = rowMarked_[r];
+    if (valid && !marked &&
+        std::memcmp(cells + base, shown_.data() + base, sizeof(CellWord) * kWidth) == 0)
+        return;
+    auto changed = [&](int index) {
+        if (!valid) return true;
+        if (!marked) return shown_[index] != cells[index];
+        switch (fill_[index]) {
+            case RowFill::NormalBlank:
+                return !showsNormalBlank(cells[index]);
+            case RowFill::Unknown:
+                return true;
+            default:
+                return shown_[index] != cells[index];
+        }
+    };
+    int c = 0;
+    while (c < kWidth && !changed(base + c)) ++c;
+    while (c < kWidth) {
+        int run = 1;
+        while (c + run < kWidth && cells[base + c + run] == cells[base + c]) ++run;
+        int after = c + run;
+        while (after < kWidth && !changed(base + after)) ++after;
+        int wrote = putRun(out, row, originX_ + c, cells + base + c, run, after >= kWidth);
+        if (wrote == 0) {
+            putCell(out, row, originX_ + c, cells[base + c]);
+            wrote = 1;
+        }
+        for (int i = 0; i < wrote; ++i) shown_[base + c + i] = cells[base + c + i];
+        c += wrote - 1;
+        int next = c + 1;
+        while (next < kWidth && !changed(base + next)) ++next;
+        if (next >= kWidth) break;
+        int gap = next - c - 1;
+        if (gap > 0 && gap <= kLongestGapToWrite && cursorKnown_) {
+            // Write the unchanged cells over when that costs fewer bytes than moving.
+            State s = state_;
+            size_t over = 0;
+            for (int g = c + 1; g < next; ++g) over += cellCost(s, cells[base + g], s);
+            State ignored;
+            over += cellCost(s, cells[base + next], ignored);
+            size_t jump = cheapestMove(row, originX_ + next, nullptr) +
+                          cellCost(state_, cells[base + next], ignored);
+            if (over <= jump) {
+                for (int g = c + 1; g < next; ++g) putCell(out, row, originX_ + g, cells[base + g]);
+            }
+        }
+        c = next;
+    }
+}
+
+size_t ScreenPainter::rowsCost(const CellWord* cells, int first, int last) {
+    const State state = state_;
+    const bool known = cursorKnown_;
+    const int row = cursorRow_, col = cursorCol_;
+    const auto from = shown_.begin() + first * kWidth;
+    const auto to = shown_.begin() + (last + 1) * kWidth;
+    costShown_.assign(from, to);
+    costOut_.clear();
+    for (int r = first; r <= last; ++r) drawRow(costOut_, cells, r);
+    std::copy(costShown_.begin(), costShown_.end(), from);
+    state_ = state;
+    cursorKnown_ = known;
+    cursorRow_ = row;
+    cursorCol_ = col;
+    return costOut_.size();
+}
+
 void ScreenPainter::drawChanges(std::string& out, const CellWord* cells, int cursorCol,
                                 int cursorRow, bool cursorVisible) {
     for (int r = 0; r < kHeight; ++r) {
-        const int row = originY_ + r;
-        const int base = r * kWidth;
         if (r < firstShownRow() || r > lastShownRow()) {
-            std::copy(cells + base, cells + base + kWidth, shown_.begin() + base);
+            std::copy(cells + r * kWidth, cells + (r + 1) * kWidth, shown_.begin() + r * kWidth);
             continue;
         }
-        const bool valid = shownValid_;
-        const bool marked = rowMarked_[r];
-        if (valid && !marked &&
-            std::memcmp(cells + base, shown_.data() + base, sizeof(CellWord) * kWidth) == 0)
-            continue;
-        auto changed = [&](int index) {
-            if (!valid) return true;
-            if (!marked) return shown_[index] != cells[index];
-            switch (fill_[index]) {
-                case RowFill::NormalBlank:
-                    return !showsNormalBlank(cells[index]);
-                case RowFill::Unknown:
-                    return true;
-                default:
-                    return shown_[index] != cells[index];
-            }
-        };
-        int c = 0;
-        while (c < kWidth && !changed(base + c)) ++c;
-        while (c < kWidth) {
-            int run = 1;
-            while (c + run < kWidth && cells[base + c + run] == cells[base + c]) ++run;
-            int after = c + run;
-            while (after < kWidth && !changed(base + after)) ++after;
-            int wrote = putRun(out, row, originX_ + c, cells + base + c, run, after >= kWidth);
-            if (wrote == 0) {
-                putCell(out, row, originX_ + c, cells[base + c]);
-                wrote = 1;
-            }
-            for (int i = 0; i < wrote; ++i) shown_[base + c + i] = cells[base + c + i];
-            c += wrote - 1;
-            int next = c + 1;
-            while (next < kWidth && !changed(base + next)) ++next;
-            if (next >= kWidth) break;
-            int gap = next - c - 1;
-            if (gap > 0 && gap <= kLongestGapToWrite && cursorKnown_) {
-                // Write the unchanged cells over when that costs fewer bytes than moving.
-                State s = state_;
-                size_t over = 0;
-                for (int g = c + 1; g < next; ++g) over += cellCost(s, cells[base + g], s);
-                State ignored;
-                over += cellCost(s, cells[base + next], ignored);
-                size_t jump = cheapestMove(row, originX_ + next, nullptr) +
-                              cellCost(state_, cells[base + next], ignored);
-                if (over <= jump) {
-                    for (int g = c + 1; g < next; ++g)
-                        putCell(out, row, originX_ + g, cells[base + g]);
-                }
-            }
-            c = next;
-        }
+        drawRow(out, cells, r);
     }
     shownValid_ = true;
     for (int r = 0; r < kHeight; ++r) {

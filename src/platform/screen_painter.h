@@ -12,7 +12,6 @@
 #include <deque>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/crt.h"
@@ -121,26 +120,43 @@ class ScreenPainter {
 
   private:
     // What a code function gave for each small argument, so that each code is formatted once.
-    // Codes stay where they are while the cache grows, so that several can be held at once.
+    // Keys are small (a cell, a count, a colour): a table indexed by them. Codes stay where they
+    // are while the table grows, so that several can be held at once.
     class CodeCache {
       public:
-        void clear() { codes_.clear(); }
+        void clear() {
+            codes_.clear();
+            known_.clear();
+        }
         template <class Make>
         const std::string& get(size_t key, Make&& make) {
-            auto found = codes_.find(key);
-            if (found == codes_.end()) found = codes_.emplace(key, make()).first;
-            return found->second;
+            if (key >= known_.size()) {
+                known_.resize(key + 1, 0);
+                codes_.resize(key + 1);
+            }
+            std::string& code = codes_[key];
+            if (!known_[key]) {
+                code = make();
+                known_[key] = 1;
+            }
+            return code;
         }
 
       private:
-        std::unordered_map<size_t, std::string> codes_;
+        std::deque<std::string> codes_;
+        std::vector<uint8_t> known_;
     };
     struct State {
         bool styleKnown = false;
         CellStyle style;
         bool lineDrawing = false;
     };
-    std::string transition(const State& from, const CellStyle& to, State& after);
+    // The codes from one state to a style, kept in sgr_ until the next call.
+    const std::string& transition(const State& from, const CellStyle& to, State& after);
+    // The style a cell needs: a blank shows only its background (and an underline or reverse),
+    // so the foreground, bold and blink in force may stay.
+    const CellStyle& wantedStyle(const State& from, CellWord cell);
+    bool showsOnlyBackground(CellWord cell) const;
     size_t cellCost(const State& from, CellWord cell, State& after);
     void putCell(std::string& out, int row, int col, CellWord cell);
     int putRun(std::string& out, int row, int col, const CellWord* cells, int count,
@@ -153,6 +169,14 @@ class ScreenPainter {
     // scrolling them by shift would make right, less those right already.
     int scrollGain(const CellWord* cells, int top, int bottom, int left, int right, int shift,
                    CellWord blank) const;
+    // The blanks the rows a scroll leaves hold in the new screen (up to four kinds, with how
+    // many of each); returns how many kinds.
+    using BlankKinds = std::array<std::pair<CellWord, int>, 4>;
+    size_t blankKinds(const CellWord* cells, int top, int bottom, int left, int right, int shift,
+                      BlankKinds& seen) const;
+    // Of those, the one that makes the new rows cheapest to draw; false when there is none.
+    bool cheapestBlank(const CellWord* cells, int top, int bottom, int left, int right, int shift,
+                       CellWord& blank);
     // The blank the rows a scroll leaves should show, from the new screen; 0 when none fits.
     bool blankFor(const CellWord* cells, int top, int bottom, int left, int right, int shift,
                   CellWord& blank) const;
@@ -162,6 +186,9 @@ class ScreenPainter {
     void clearFill();
     void drawChanges(std::string& out, const CellWord* cells, int cursorCol, int cursorRow,
                      bool cursorVisible);
+    void drawRow(std::string& out, const CellWord* cells, int r);
+    // What drawing rows first..last would cost now, without drawing them.
+    size_t rowsCost(const CellWord* cells, int first, int last);
     void moveCursor(std::string& out, int row, int col);
     // The shortest way to the cell, appended to out (when given); returns its length.
     size_t cheapestMove(int row, int col, std::string* out);
@@ -181,6 +208,12 @@ class ScreenPainter {
     std::array<CellLook, 256> looks_{};
     std::array<std::string, 256> plainText_{};    // bytes outside the alternate set
     std::array<std::string, 256> drawingText_{};  // bytes inside it; empty when not drawn so
+    std::array<bool, 256> blankGlyph_{};          // the character shows as a plain blank
+    std::string sgr_;                             // the last transition's codes
+    std::string costOut_;                         // rowsCost()'s scratch
+    std::vector<CellWord> costShown_;
+    std::vector<CellWord> blankShown_;  // cheapestBlank()'s saved rows
+    CellStyle wanted_;                  // the last wantedStyle() made up
     bool resetEndsLineDrawing_ = false;
     std::string attributesReset_;  // the reset where the line-drawing set is known to be off
     int termRows_ = kHeight;
@@ -194,6 +227,7 @@ class ScreenPainter {
     enum class RowFill : uint8_t { AsShown, NormalBlank, Unknown };
     std::array<RowFill, kWidth * kHeight> fill_{};
     std::array<bool, kHeight> rowMarked_{};
+    std::vector<RowFill> blankFill_;
     bool margins_ = false;
     bool wideRepeat_ = false;
     CodeCache repeatPrevious_;

@@ -96,12 +96,10 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
     return true;
 }
 
-bool ScreenPainter::blankFor(const CellWord* cells, int top, int bottom, int left, int right,
-                             int shift, CellWord& blank) const {
-    // The blank the new rows hold most of.
+size_t ScreenPainter::blankKinds(const CellWord* cells, int top, int bottom, int left, int right,
+                                 int shift, BlankKinds& seen) const {
     const int first = shift > 0 ? bottom - shift + 1 : top;
     const int last = shift > 0 ? bottom : top - shift - 1;
-    std::array<std::pair<CellWord, int>, 4> seen{};
     size_t kinds = 0;
     for (int r = first; r <= last; ++r) {
         for (int c = left; c <= right; ++c) {
@@ -115,11 +113,77 @@ bool ScreenPainter::blankFor(const CellWord* cells, int top, int bottom, int lef
             }
         }
     }
+    return kinds;
+}
+
+bool ScreenPainter::blankFor(const CellWord* cells, int top, int bottom, int left, int right,
+                             int shift, CellWord& blank) const {
+    // The blank the new rows hold most of.
+    BlankKinds seen{};
+    const size_t kinds = blankKinds(cells, top, bottom, left, right, shift, seen);
     if (kinds == 0) return false;
     size_t best = 0;
     for (size_t k = 1; k < kinds; ++k)
         if (seen[k].second > seen[best].second) best = k;
     blank = seen[best].first;
+    return true;
+}
+
+bool ScreenPainter::cheapestBlank(const CellWord* cells, int top, int bottom, int left, int right,
+                                  int shift, CellWord& blank) {
+    // What the new rows cost to draw after arriving in each blank they hold, and setting its
+    // colour before the scroll: the most common blank is not always the cheapest (a window's
+    // text colour makes the frame and the shadow beside it cost more than they save).
+    BlankKinds seen{};
+    const size_t kinds = blankKinds(cells, top, bottom, left, right, shift, seen);
+    if (kinds == 0) return false;
+    const int first = shift > 0 ? bottom - shift + 1 : top;
+    const int last = shift > 0 ? bottom : top - shift - 1;
+    const size_t width = static_cast<size_t>(right - left + 1);
+    std::vector<CellWord>& keepShown = blankShown_;
+    std::vector<RowFill>& keepFill = blankFill_;
+    keepShown.clear();
+    keepFill.clear();
+    for (int r = first; r <= last; ++r) {
+        keepShown.insert(keepShown.end(), shown_.begin() + r * kWidth + left,
+                         shown_.begin() + r * kWidth + right + 1);
+        keepFill.insert(keepFill.end(), fill_.begin() + r * kWidth + left,
+                        fill_.begin() + r * kWidth + right + 1);
+    }
+    size_t bestCost = SIZE_MAX;
+    for (size_t k = 0; k < kinds; ++k) {
+        const CellWord b = seen[k].first;
+        State after;
+        size_t cost = transition(state_, wantedStyle(state_, b), after).size();
+        if (after.lineDrawing) cost += codes_.lineDrawingOff.size();
+        for (int r = first; r <= last; ++r) {
+            std::fill(shown_.begin() + r * kWidth + left, shown_.begin() + r * kWidth + right + 1,
+                      b);
+            std::fill(fill_.begin() + r * kWidth + left, fill_.begin() + r * kWidth + right + 1,
+                      RowFill::AsShown);
+        }
+        const State before = state_;
+        const bool known = cursorKnown_;
+        state_ = after;
+        state_.lineDrawing = false;
+        cursorKnown_ = false;
+        cost += rowsCost(cells, first, last);
+        state_ = before;
+        cursorKnown_ = known;
+        if (cost < bestCost) {
+            bestCost = cost;
+            blank = b;
+        }
+    }
+    size_t i = 0;
+    for (int r = first; r <= last; ++r, i += width) {
+        std::copy(keepShown.begin() + static_cast<std::ptrdiff_t>(i),
+                  keepShown.begin() + static_cast<std::ptrdiff_t>(i + width),
+                  shown_.begin() + r * kWidth + left);
+        std::copy(keepFill.begin() + static_cast<std::ptrdiff_t>(i),
+                  keepFill.begin() + static_cast<std::ptrdiff_t>(i + width),
+                  fill_.begin() + r * kWidth + left);
+    }
     return true;
 }
 
@@ -186,11 +250,11 @@ void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top,
         (!rect && termCols_ > kWidth) || codes_.moveResetsModes || palette_ == Palette::Mono;
     CellWord blank = 0;
     const bool coloured = !normal && codes_.backColorErase &&
-                          blankFor(cells, top, bottom, left, right, shift, blank) &&
+                          cheapestBlank(cells, top, bottom, left, right, shift, blank) &&
                           !showsNormalBlank(blank);
     if (coloured) {
         State after;
-        out += transition(state_, styleOf(blank), after);
+        out += transition(state_, wantedStyle(state_, blank), after);
         state_ = after;
         if (state_.lineDrawing) {
             out += codes_.lineDrawingOff;

@@ -108,12 +108,12 @@ TEST_F(ScreenPainterTest, AToldMoveScrollsWholeRowsWithTheShortestCodes) {
     drawWindow(cells, 1);
     std::string bytes = painter.paint(cells.data(), 1, 1, false, {{8, 71, 3, 21, 1}});
     term.feed(bytes);
-    // The new row arrives blank in the text's colour: set before the scroll.
-    EXPECT_EQ(bytes.rfind("\x1b[38;5;227;48;5;19m\x1b[3;21r\x1b[1S\x1b[r", 0), 0u)
-        << bytes.substr(0, 40);
+    // The new row arrives blank in the normal colours in force, the cheapest blank for a row
+    // that has the frame and the shadow beside the text: no colour before the scroll.
+    EXPECT_EQ(bytes.rfind("\x1b[3;21r\x1b[1S\x1b[r", 0), 0u) << bytes.substr(0, 40);
     EXPECT_EQ(bytes.find("?69h"), std::string::npos) << "no margins unless the terminal has them";
     // The codes, one new row of text, and the frame, bar and shadow beside it.
-    EXPECT_LT(bytes.size(), 240u);
+    EXPECT_LT(bytes.size(), 200u) << bytes;
     expectScreen(term, cells, Palette::Xterm256, true, codes, "after a told scroll", 0, 0);
     // Nothing told, nothing searched for: the rows are drawn.
     drawWindow(cells, 2);
@@ -121,6 +121,29 @@ TEST_F(ScreenPainterTest, AToldMoveScrollsWholeRowsWithTheShortestCodes) {
     term.feed(drawn);
     EXPECT_EQ(drawn.find("\x1b[r"), std::string::npos);
     expectScreen(term, cells, Palette::Xterm256, true, codes, "after drawing", 0, 0);
+}
+
+// Rows that are the text's colour from edge to edge arrive blank in it: its colour is set
+// before the scroll, and only the new text is written.
+TEST_F(ScreenPainterTest, RowsOfOneColourArriveInItsBlank) {
+    codes = marginCodes();
+    painter.configure(codes, Palette::Xterm256, true);
+    painter.place(ScreenPainter::kHeight, ScreenPainter::kWidth, 0, 0);
+    term = FakeTerminal(ScreenPainter::kHeight, ScreenPainter::kWidth);
+    auto fill = [&](int first) {
+        for (int r = 3; r <= 21; ++r) {
+            write(1, r, std::string(80, ' '), 0x1E);
+            write(3, r, std::string(40, static_cast<char>('a' + (first + r) % 26)), 0x1E);
+        }
+    };
+    fill(0);
+    paint();
+    fill(1);
+    std::string bytes = painter.paint(cells.data(), 1, 1, false, {{1, 80, 3, 21, 1}});
+    term.feed(bytes);
+    EXPECT_EQ(bytes.rfind("\x1b[48;5;19m\x1b[3;21r\x1b[1S\x1b[r", 0), 0u) << bytes;
+    EXPECT_LT(bytes.size(), 60u) << bytes;
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "after the scroll", 0, 0);
 }
 
 TEST_F(ScreenPainterTest, WithMarginsOnlyTheToldRectangleScrolls) {

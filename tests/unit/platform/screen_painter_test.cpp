@@ -130,9 +130,10 @@ TEST_F(ScreenPainterTest, ColouredBlanksEndingARowAreErasedWhereTheTerminalErase
         std::string bytes;
     };
     const Case cases[] = {
-        {false, kCols, "\x1b[38;5;227;48;5;19m \x1b[29b"},
-        {true, kCols, "\x1b[38;5;227;48;5;19m\x1b[30X"},
-        {true, ScreenPainter::kWidth, "\x1b[38;5;227;48;5;19m\x1b[K"},  // to the terminal's edge
+        // Blanks show no foreground: only the background changes.
+        {false, kCols, "\x1b[48;5;19m \x1b[29b"},
+        {true, kCols, "\x1b[48;5;19m\x1b[30X"},
+        {true, ScreenPainter::kWidth, "\x1b[48;5;19m\x1b[K"},  // to the terminal's edge
     };
     for (const Case& k : cases) {
         codes.backColorErase = k.backColorErase;
@@ -176,7 +177,7 @@ TEST_F(ScreenPainterTest, ScrollingKeepsTheAttributesWhereNoMarginCanShowThem) {
     EXPECT_EQ(bytes.rfind("\x1b[3;21r\x1b[21;1H\n\x1b[1;25r", 0), 0u) << bytes.substr(0, 40);
     for (int i = 0; i < kCells; ++i) {
         Shown want = expected(cells[i], Palette::Xterm256, true, codes);
-        ASSERT_EQ(term.at(i / 80, i % 80), want) << "cell " << i;
+        ASSERT_TRUE(looksSame(term.at(i / 80, i % 80), want)) << "cell " << i;
     }
 }
 
