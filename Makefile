@@ -19,7 +19,12 @@ CONFIGURE = CMAKE="$(CMAKE)" tools/configure.sh
 
 USER_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLOR_TESTS=OFF -DVELLOR_WERROR=OFF
 DEV_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLOR_TESTS=ON -DVELLOR_WERROR=ON
-ASAN_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DVELLOR_SANITIZE=ON -DVELLOR_TESTS=ON -DVELLOR_WERROR=ON
+ASAN_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DVELLOR_SANITIZE=ON -DVELLOR_TESTS=ON -DVELLOR_WERROR=ON \
+	-DVELLOR_BENCH=OFF
+# The long terminal scripts that `make test` runs already, over the code paths the shorter ones
+# and the unit tests cover under the sanitizers too; the page is not native code. Keeps CI in its
+# time; `make sanitize SANITIZE_SKIP=` runs everything.
+SANITIZE_SKIP ?= ^(e2e_scroll_redraw|e2e_terminals|e2e_soak|e2e_signals|e2e_console_environment|e2e_placement|e2e_helpfile|e2e_short_terminal|web_browser)$$
 # What the tutorial needs to run, and what an install puts in place.
 RUN_TARGETS = vellor helpc vellor_ovl
 INSTALL_TARGETS = $(RUN_TARGETS) keyprobe
@@ -67,7 +72,7 @@ sanitize: deps-test
 	$(CONFIGURE) $(ASAN_BUILD) $(ASAN_FLAGS)
 	$(CMAKE) --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  $(CTEST) --output-on-failure -j$(JOBS)
+	  $(CTEST) --output-on-failure -j$(JOBS) $(if $(SANITIZE_SKIP),-E '$(SANITIZE_SKIP)')
 
 format:
 	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
