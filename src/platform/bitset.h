@@ -10,7 +10,7 @@
 namespace vellor {
 
 class BitSet {
-public:
+  public:
     bool init(uint32_t maxBits) {
         done();
         size_t bytes = maxBits / 8 + 1;
@@ -25,14 +25,18 @@ public:
         max_ = 0;
     }
     uint32_t maxBits() const { return max_; }
-    void setBit(uint32_t n) { if (n <= max_ && !bits_.empty()) bits_[n / 8] |= (1u << (n % 8)); }
-    void clearBit(uint32_t n) { if (n <= max_ && !bits_.empty()) bits_[n / 8] &= ~(1u << (n % 8)); }
+    void setBit(uint32_t n) {
+        if (n <= max_ && !bits_.empty()) bits_[n / 8] |= (1u << (n % 8));
+    }
+    void clearBit(uint32_t n) {
+        if (n <= max_ && !bits_.empty()) bits_[n / 8] &= ~(1u << (n % 8));
+    }
     bool bitIsSet(uint32_t n) const {
         return n <= max_ && !bits_.empty() && (bits_[n / 8] & (1u << (n % 8))) != 0;
     }
     void clearAll() { std::fill(bits_.begin(), bits_.end(), 0); }
 
-private:
+  private:
     std::vector<uint8_t> bits_;
     uint32_t max_ = 0;
 };

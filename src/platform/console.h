@@ -12,18 +12,18 @@ namespace vellor {
 struct InputEvent {
     enum Kind : uint8_t { None, Key, MousePress, MouseRelease, Resize };
     Kind kind = None;
-    uint16_t key = 0;     // PC key word, for Key
-    int col = 0;          // 1-based screen cell, for mouse events
+    uint16_t key = 0;  // PC key word, for Key
+    int col = 0;       // 1-based screen cell, for mouse events
     int row = 0;
     uint8_t buttons = 0;  // LEFTBUTTON | RIGHTBUTTON | CENTERBUTTON held after the event
 };
 
 class Console {
-public:
+  public:
     virtual ~Console() = default;
     // Shows the physical screen and the cursor (col, row 1-based; visible = shape not hidden).
-    virtual void present(const CellWord* cells, int width, int height, int cursorCol,
-                         int cursorRow, bool cursorVisible) = 0;
+    virtual void present(const CellWord* cells, int width, int height, int cursorCol, int cursorRow,
+                         bool cursorVisible) = 0;
     // Next input event; waits at most timeoutMs (negative: no limit). Returns kind None on timeout.
     virtual InputEvent waitEvent(int timeoutMs) = 0;
     virtual void sleepMs(int ms) = 0;

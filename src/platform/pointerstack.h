@@ -13,7 +13,7 @@ namespace vellor {
 
 template <class T>
 class PointerStack {
-public:
+  public:
     static constexpr int MAXENTRIES = 16380;
     virtual ~PointerStack() = default;
 
@@ -34,7 +34,7 @@ public:
     // 1-based from the bottom, valid up to the capacity; nullptr beyond it.
     T* peek(int index) const {
         return (index >= 1 && index <= static_cast<int>(slots_.size())) ? slots_[index - 1]
-                                                                         : nullptr;
+                                                                        : nullptr;
     }
     T* peekTop() const { return sp_ == 0 ? nullptr : slots_[sp_ - 1]; }
     int sp() const { return sp_; }
@@ -54,7 +54,7 @@ public:
         return s;
     }
 
-protected:
+  protected:
     std::vector<T*> slots_;
     int sp_ = 0;
     uint16_t status_ = 0;

@@ -4,7 +4,7 @@
 namespace vellor {
 
 class Root {
-public:
+  public:
     Root() = default;
     Root(const Root&) = delete;
     Root& operator=(const Root&) = delete;

@@ -116,9 +116,9 @@ void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
 }
 
 void ScreenPainter::clearCodeCaches() {
-    for (CodeCache* c :
-         {&moveTo_, &moveToColumn_, &moveToRow_, &moveRight_, &eraseChars_, &repeat_,
-          &repeatPrevious_, &scrollRegions_, &scrollCounts_, &foreground_, &background_})
+    for (CodeCache* c : {&moveTo_, &moveToColumn_, &moveToRow_, &moveRight_, &moveLeft_, &moveUp_,
+                         &moveDown_, &eraseChars_, &repeat_, &repeatPrevious_, &scrollRegions_,
+                         &scrollCounts_, &foreground_, &background_})
         c->clear();
     exactColours_.clear();
 }
@@ -160,6 +160,8 @@ void ScreenPainter::place(int termRows, int termCols, int originX, int originY) 
 }
 
 void ScreenPainter::forget() {
+    // Whoever wrote may have switched the margin mode off: it is sent again when needed.
+    marginModeOn_ = false;
     state_ = State{};
     cursorKnown_ = false;
     cursorVisible_ = -1;
@@ -251,50 +253,74 @@ size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) {
 }
 
 size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
-    // A move is some line feeds and up to two codes; the first shortest of the ways wins. An
-    // empty code is one the terminal lacks.
+    // A move is some line feeds or a code to the row, then a code to the column (or a carriage
+    // return and a code); the first shortest of the ways wins. An empty code is one the
+    // terminal lacks.
     struct Way {
         int lineFeeds = 0;
+        const std::string* vertical = nullptr;
         const std::string* first = nullptr;
         const std::string* second = nullptr;
         size_t size = SIZE_MAX;
     } best;
-    auto consider = [&](int lineFeeds, const std::string* first, const std::string* second) {
-        if ((first && first->empty()) || (second && second->empty())) return;
+    auto consider = [&](int lineFeeds, const std::string* vertical, const std::string* first,
+                        const std::string* second) {
+        if ((vertical && vertical->empty()) || (first && first->empty()) ||
+            (second && second->empty()))
+            return;
         size_t size = static_cast<size_t>(lineFeeds) * codes_.lineFeed.size() +
-                      (first ? first->size() : 0) + (second ? second->size() : 0);
-        if (size < best.size) best = Way{lineFeeds, first, second, size};
+                      (vertical ? vertical->size() : 0) + (first ? first->size() : 0) +
+                      (second ? second->size() : 0);
+        if (size < best.size) best = Way{lineFeeds, vertical, first, second, size};
     };
-    if (codes_.moveTo) consider(0, &moveToCode(row, col), nullptr);
+    if (codes_.moveTo) consider(0, nullptr, &moveToCode(row, col), nullptr);
     if (cursorKnown_) {
-        if (cursorCol_ == col && codes_.moveToRow)
-            consider(
-                0, &moveToRow_.get(static_cast<size_t>(row), [&] { return codes_.moveToRow(row); }),
-                nullptr);
-        // Along the row: where the cursor is, or after a few line feeds (never from the last
-        // row, where a line feed scrolls).
         const int down = row - cursorRow_;
-        const bool feeds =
-            !codes_.lineFeed.empty() && down > 0 && down <= kMostLineFeeds && row < termRows_;
-        if (down == 0 || feeds) {
-            if (down > 0 && col == cursorCol_) consider(down, nullptr, nullptr);
-            if (codes_.moveToColumn)
-                consider(down,
+        // The ways to the row in the same column: none, line feeds (a few, never from the
+        // last row, where a line feed scrolls), or a code.
+        struct Vertical {
+            int lineFeeds;
+            const std::string* code;
+        };
+        std::array<Vertical, 4> verticals{};
+        size_t count = 0;
+        if (down == 0) verticals[count++] = {0, nullptr};
+        if (down > 0 && down <= kMostLineFeeds && !codes_.lineFeed.empty() && row < termRows_)
+            verticals[count++] = {down, nullptr};
+        if (down != 0 && codes_.moveToRow)
+            verticals[count++] = {0, &moveToRow_.get(static_cast<size_t>(row),
+                                                     [&] { return codes_.moveToRow(row); })};
+        if (down > 0 && codes_.moveDown)
+            verticals[count++] = {0, &moveDown_.get(static_cast<size_t>(down),
+                                                    [&] { return codes_.moveDown(down); })};
+        else if (down < 0 && codes_.moveUp)
+            verticals[count++] = {
+                0, &moveUp_.get(static_cast<size_t>(-down), [&] { return codes_.moveUp(-down); })};
+        const int right = col - cursorCol_;
+        for (size_t v = 0; v < count; ++v) {
+            const int feeds = verticals[v].lineFeeds;
+            const std::string* vertical = verticals[v].code;
+            if (right == 0 && (feeds > 0 || vertical)) consider(feeds, vertical, nullptr, nullptr);
+            if (right != 0 && codes_.moveToColumn)
+                consider(feeds, vertical,
                          &moveToColumn_.get(static_cast<size_t>(col),
                                             [&] { return codes_.moveToColumn(col); }),
                          nullptr);
-            if (col > cursorCol_ && codes_.moveRight) {
-                const int n = col - cursorCol_;
-                consider(
-                    down,
-                    &moveRight_.get(static_cast<size_t>(n), [&] { return codes_.moveRight(n); }),
-                    nullptr);
-            }
-            if (!codes_.carriageReturn.empty() && col != cursorCol_) {
+            if (right > 0 && codes_.moveRight)
+                consider(feeds, vertical,
+                         &moveRight_.get(static_cast<size_t>(right),
+                                         [&] { return codes_.moveRight(right); }),
+                         nullptr);
+            if (right < 0 && codes_.moveLeft)
+                consider(feeds, vertical,
+                         &moveLeft_.get(static_cast<size_t>(-right),
+                                        [&] { return codes_.moveLeft(-right); }),
+                         nullptr);
+            if (!codes_.carriageReturn.empty() && right != 0) {
                 if (col == 0) {
-                    consider(down, &codes_.carriageReturn, nullptr);
+                    consider(feeds, vertical, &codes_.carriageReturn, nullptr);
                 } else if (codes_.moveRight) {
-                    consider(down, &codes_.carriageReturn,
+                    consider(feeds, vertical, &codes_.carriageReturn,
                              &moveRight_.get(static_cast<size_t>(col),
                                              [&] { return codes_.moveRight(col); }));
                 }
@@ -304,6 +330,7 @@ size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
     if (best.size == SIZE_MAX) return 0;
     if (out) {
         for (int i = 0; i < best.lineFeeds; ++i) *out += codes_.lineFeed;
+        if (best.vertical) *out += *best.vertical;
         if (best.first) *out += *best.first;
         if (best.second) *out += *best.second;
     }
@@ -559,6 +586,8 @@ void ScreenPainter::drawChanges(std::string& out, const CellWord* cells, int cur
 
 std::string ScreenPainter::release(bool cursorVisible) {
     std::string out;
+    if (marginModeOn_) out += codes_.marginsOff;
+    marginModeOn_ = false;
     if (!state_.styleKnown || state_.style != CellStyle{}) out += resetFrom(state_);
     if (state_.lineDrawing || (!state_.styleKnown && !resetEndsLineDrawing_))
         out += codes_.lineDrawingOff;

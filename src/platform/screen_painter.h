@@ -26,6 +26,10 @@ struct TerminalCodes {
     std::function<std::string(int col)> moveToColumn;
     std::function<std::string(int row)> moveToRow;
     std::function<std::string(int count)> moveRight;
+    // Relative moves that stop at the terminal's edges and never scroll; empty where missing.
+    std::function<std::string(int count)> moveLeft;
+    std::function<std::string(int count)> moveUp;
+    std::function<std::string(int count)> moveDown;
     std::function<std::string(int color)> foreground;
     std::function<std::string(int color)> background;
     // Sets the rows (inclusive) that scrolling moves; the cursor is unknown afterwards.
@@ -43,6 +47,9 @@ struct TerminalCodes {
     std::function<std::string(int left, int right)> leftRightMargins;
     std::string marginsOn;
     std::string marginsOff;
+    // While the mode is on: the margins back at the terminal's edges (the mode then stays on
+    // until the painter is released); empty: the mode is switched off after each scroll.
+    std::string wholeMargins;
     // A printable ASCII character written count times (the character itself included).
     std::function<std::string(char ch, int count)> repeat;
     // The character just written, written count times more; empty where the terminal lacks it.
@@ -200,7 +207,8 @@ class ScreenPainter {
     const std::string& textOf(CellWord cell, bool& lineDrawing) const;
 
     TerminalCodes codes_;
-    CodeCache moveTo_, moveToColumn_, moveToRow_, moveRight_, eraseChars_, repeat_;
+    CodeCache moveTo_, moveToColumn_, moveToRow_, moveRight_, moveLeft_, moveUp_, moveDown_,
+        eraseChars_, repeat_;
     std::string otherMove_;                                 // a move outside the screen, not kept
     CodeCache foreground_, background_;                     // colours below 256
     std::deque<std::pair<int, std::string>> exactColours_;  // 24-bit colours: few in use
@@ -229,6 +237,7 @@ class ScreenPainter {
     std::array<bool, kHeight> rowMarked_{};
     std::vector<RowFill> blankFill_;
     bool margins_ = false;
+    bool marginModeOn_ = false;  // sent marginsOn and nothing since has switched it off
     bool wideRepeat_ = false;
     CodeCache repeatPrevious_;
     CodeCache scrollRegions_;  // by the rows of the region: top * 1024 + bottom

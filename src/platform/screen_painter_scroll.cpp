@@ -273,7 +273,10 @@ void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top,
                              : RowFill::Unknown;
     const int t = originY_ + top;
     const int b = originY_ + bottom;
-    if (rect) out += codes_.marginsOn;
+    if (rect && !marginModeOn_) {
+        out += codes_.marginsOn;
+        marginModeOn_ = true;
+    }
     out += scrollRegions_.get(static_cast<size_t>(t) * 1024 + static_cast<size_t>(b),
                               [&] { return codes_.scrollRegion(t, b); });
     if (rect) {
@@ -292,7 +295,14 @@ void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top,
         const std::string& one = shift > 0 ? codes_.scrollForward : codes_.scrollBackward;
         for (int i = 0; i < n; ++i) out += one;
     }
-    if (rect) out += codes_.marginsOff;
+    if (rect) {
+        if (codes_.wholeMargins.empty()) {
+            out += codes_.marginsOff;
+            marginModeOn_ = false;
+        } else {
+            out += codes_.wholeMargins;
+        }
+    }
     if (codes_.wholeRegion.empty()) {
         const int last = termRows_ - 1;
         out += scrollRegions_.get(static_cast<size_t>(last),

@@ -12,7 +12,7 @@ namespace vellor {
 
 template <class Record>
 class StaticQueue {
-public:
+  public:
     bool init(size_t slots) {
         done();
         if (slots < 2 || !getMemCheck(slots * sizeof(Record))) return false;
@@ -70,7 +70,7 @@ public:
         return s;
     }
 
-private:
+  private:
     std::vector<Record> ring_;
     size_t head_ = 0;
     size_t count_ = 0;

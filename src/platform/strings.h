@@ -14,7 +14,7 @@ std::string stUpcase(const std::string& s);
 // <0, 0, >0 comparing without regard to case.
 int compareNoCase(const std::string& a, const std::string& b);
 bool equalNoCase(const std::string& a, const std::string& b);
-std::string longToStr(long n);           // decimal
+std::string longToStr(long n);            // decimal
 std::string charStr(char ch, int count);  // count copies; empty for count <= 0
 // Cuts a string to the 255-character limit of a text string.
 std::string limitString(const std::string& s, size_t max = MAXSTRING);

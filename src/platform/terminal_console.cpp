@@ -181,7 +181,9 @@ extern "C" void restoreAtExit() {
 }
 
 bool TerminalConsole::start(std::string& error) {
-    std::setlocale(LC_ALL, "");
+    // Only the character type matters here (UTF-8 or not); loading every category of the
+    // user's locale cost a few dozen file opens at each start.
+    std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
     utf8_ = codeset && std::strcmp(codeset, "UTF-8") == 0;
 
@@ -406,6 +408,24 @@ void TerminalConsole::setUpPainter() {
             return withoutPadding(tiparm(cuf.c_str(), count));
         };
     }
+    // Relative moves: one step with the terminal's own one-step code (a backspace, ESC [ A),
+    // more with the counted code. Down only with the counted code: the one-step code is
+    // often a line feed, which scrolls at the bottom.
+    auto relative = [](const char* one, const char* many) {
+        std::string step = capability(one);
+        std::string counted = capability(many);
+        std::function<std::string(int)> code;
+        if (step.empty() && counted.empty()) return code;
+        code = [step, counted](int count) {
+            if (count == 1 && !step.empty()) return step;
+            if (counted.empty()) return std::string();
+            return withoutPadding(tiparm(counted.c_str(), count));
+        };
+        return code;
+    };
+    codes.moveLeft = relative("cub1", "cub");
+    codes.moveUp = relative("cuu1", "cuu");
+    codes.moveDown = relative("", "cud");
     std::string csr = capability("csr");
     std::string ind = capability("ind");
     std::string ri = capability("ri");
@@ -433,6 +453,7 @@ void TerminalConsole::setUpPainter() {
             };
             codes.marginsOn = "\x1b[?69h";
             codes.marginsOff = "\x1b[?69l";
+            codes.wholeMargins = "\x1b[s";
             marginsOff_ = codes.marginsOff;
             askMargins_ = true;
         }

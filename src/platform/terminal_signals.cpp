@@ -79,16 +79,25 @@ void installTerminalSignals(void (*restore)(), void (*suspend)()) {
     restoreHook = restore;
     suspendHook = suspend;
     handled.clear();
+    // One call for each signal: an ignored one (nohup, a parent's choice) is put back as it was,
+    // with every signal held meanwhile so that none meets the handler it is not to have.
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_SETMASK, &all, &before);
     for (int sig : terminatingSignals()) {
-        struct sigaction old {};
-        if (sigaction(sig, nullptr, &old) != 0) continue;
-        if (old.sa_handler == SIG_IGN) continue;
         struct sigaction sa {};
         sa.sa_handler = onTerminatingSignal;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESETHAND;
-        if (sigaction(sig, &sa, nullptr) == 0) handled.push_back(sig);
+        struct sigaction old {};
+        if (sigaction(sig, &sa, &old) != 0) continue;
+        if (old.sa_handler == SIG_IGN) {
+            sigaction(sig, &old, nullptr);
+            continue;
+        }
+        handled.push_back(sig);
     }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     // A write to a terminal that is gone reports an error instead.
     std::signal(SIGPIPE, SIG_IGN);
     installSuspendHandlers();

@@ -29,6 +29,11 @@ inline TerminalCodes ecmaCodes() {
     c.moveToRow = [](int row) { return "\x1b[" + std::to_string(row + 1) + "d"; };
     c.eraseChars = [](int n) { return "\x1b[" + std::to_string(n) + "X"; };
     c.moveRight = [](int n) { return "\x1b[" + std::to_string(n) + "C"; };
+    c.moveLeft = [](int n) {
+        return n == 1 ? std::string("\b") : "\x1b[" + std::to_string(n) + "D";
+    };
+    c.moveUp = [](int n) { return "\x1b[" + std::to_string(n) + "A"; };
+    c.moveDown = [](int n) { return "\x1b[" + std::to_string(n) + "B"; };
     c.foreground = [](int n) { return "\x1b[38;5;" + std::to_string(n) + "m"; };
     c.background = [](int n) { return "\x1b[48;5;" + std::to_string(n) + "m"; };
     c.reset = "\x1b(B\x1b[m";
@@ -75,6 +80,12 @@ class FakeTerminal {
             }
             if (b == '\r') {
                 col = 0;
+                pendingWrap = false;
+                ++i;
+                continue;
+            }
+            if (b == '\b') {
+                if (col > 0) --col;
                 pendingWrap = false;
                 ++i;
                 continue;
@@ -196,6 +207,15 @@ class FakeTerminal {
             EXPECT_TRUE(params.empty()) << "only the erase to the end of the row";
             for (int k = col; k < cols_; ++k)
                 cells_[row * cols_ + k] = Shown{" ", CellStyle{-1, style_.bg}};
+        } else if (final == 'D') {
+            col = std::max(0, col - p(0, 1));
+            pendingWrap = false;
+        } else if (final == 'A') {
+            row = std::max(0, row - p(0, 1));
+            pendingWrap = false;
+        } else if (final == 'B') {
+            row = std::min(rows_ - 1, row + p(0, 1));
+            pendingWrap = false;
         } else if (final == 'C') {
             col += p(0, 1);
             pendingWrap = false;

@@ -75,6 +75,7 @@ TerminalCodes marginCodes() {
     };
     c.marginsOn = "\x1b[?69h";
     c.marginsOff = "\x1b[?69l";
+    c.wholeMargins = "\x1b[s";
     c.backColorErase = true;
     return c;
 }
@@ -161,15 +162,21 @@ TEST_F(ScreenPainterTest, WithMarginsOnlyTheToldRectangleScrolls) {
         std::string bytes = painter.paint(cells.data(), 1, 1, false, {{8, 71, 3, 21, shift}});
         term.feed(bytes);
         EXPECT_EQ(term.scrolls, before + 1) << "shift " << shift;
-        EXPECT_NE(bytes.find("\x1b[?69h\x1b[4;22r\x1b[13;76s"), std::string::npos) << bytes;
-        EXPECT_NE(bytes.find("\x1b[?69l\x1b[r"), std::string::npos) << bytes;
-        EXPECT_FALSE(term.lrmm) << "the margins end with the scroll";
+        // The mode is switched on once; each scroll gives the whole width back after it.
+        const std::string mode = shift == 1 && first == 1 ? "\x1b[?69h" : "";
+        EXPECT_NE(bytes.find(mode + "\x1b[4;22r\x1b[13;76s"), std::string::npos) << bytes;
+        EXPECT_EQ(bytes.find("\x1b[?69h") != std::string::npos, !mode.empty()) << bytes;
+        EXPECT_NE(bytes.find("\x1b[s\x1b[r"), std::string::npos) << bytes;
+        EXPECT_TRUE(term.lrmm);
         // Only the new text rows and the scroll bar: the frame and shadow stay.
         EXPECT_LT(bytes.size(), 100u + 60u * static_cast<size_t>(std::abs(shift))) << bytes;
         expectScreen(term, cells, Palette::Xterm256, true, codes,
                      "margins, shift " + std::to_string(shift));
         if (HasFailure()) return;
     }
+    // Whoever writes next finds the mode off.
+    term.feed(painter.release(true));
+    EXPECT_FALSE(term.lrmm);
 }
 
 // Moves told right, told wrong, or not told at all, with and without margins, in every

@@ -57,7 +57,9 @@ TEST_F(ScreenPainterTest, RowsAfterTheFirstMoveAbsolutely) {
     write(80, 1, "r", 0x07);  // the screen's last column, not the terminal's
     write(1, 2, "s", 0x07);
     std::string bytes = paint();
-    EXPECT_EQ(bytes, "\x1b[2;85Hr\x1b[3;6Hs");
+    // From where the first paint left the cursor: to the row, then a step back.
+    EXPECT_EQ(bytes, "\x1b[2d\br\x1b[3;6Hs");
+    expectScreen(term, cells, Palette::Xterm256, true, codes, "after the two rows");
 }
 
 TEST_F(ScreenPainterTest, RowsJustBelowAreReachedWithLineFeedsWhereTheTerminalHasThem) {
@@ -283,7 +285,7 @@ TEST_F(ScreenPainterTest, ModesAreResetBeforeMovingWhereMovingIsNotSafeInThem) {
     write(1, 1, "a", 0x70);
     write(1, 3, "b", 0x70);
     std::string bytes = paint();
-    EXPECT_EQ(bytes, "\x1b[2d\x1b[7ma\x1b[m\x1b[4;6H\x1b[7mb");
+    EXPECT_EQ(bytes, "\x1b[2d\x1b[7ma\x1b[m\x1b[4d\b\x1b[7mb");
 }
 
 TEST_F(ScreenPainterTest, ReleaseLeavesNormalAttributesAndTheCursorAsAsked) {
