@@ -301,11 +301,31 @@ vt_attr_style() {
     esac
 }
 
+# usage: vt_blank_look STYLE: what a blank cell in the style shows: its background and an
+# underline; reversed, everything
+vt_blank_look() {
+    local rest="${1#*/}"
+    local bg="${rest%%/*}" flags="${rest#*/}"
+    case "$flags" in *R*)
+        echo "$1"
+        return
+        ;;
+    esac
+    flags="${flags//[^U]/}"
+    echo "$bg/${flags:--}"
+}
+
 # usage: vt_expect_attr COL ROW LEN ATTR [what]: every cell shows in the attribute's style
+# (blanks only as far as a blank can show it)
 vt_expect_attr() {
-    local want got
+    local want got text
     want="$(vt_attr_style "$4")"
     got="$(vt_style "$1" "$2" "$3")"
+    text="$(vt_text "$1" "$2" "$3")"
+    if [[ "$got" != mixed* && -z "${text// /}" ]] &&
+        [ "$(vt_blank_look "$got")" = "$(vt_blank_look "$want")" ]; then
+        return 0
+    fi
     [ "$got" = "$want" ] ||
         vt_fail "${5:-cells} at column $1 row $2 (+$3): style '$got', expected '$want' for attribute $4"
 }
