@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/cell_compare.h"
 #include "platform/console.h"
 
 namespace vellor {
@@ -356,7 +357,8 @@ ComposedDraw::~ComposedDraw() {
     for (size_t row = 0; row < physical.size(); row += kColumns) {
         if (std::memcmp(&physical[row], &composition[row], kColumns * sizeof(CellWord)) == 0)
             continue;
-        for (size_t i = row; i < row + kColumns; ++i) store(&physical[i], composition[i]);
+        physicalStores += kColumns - countEqualCells(&physical[row], &composition[row], kColumns);
+        std::memcpy(&physical[row], &composition[row], kColumns * sizeof(CellWord));
     }
 }
 
@@ -598,6 +600,10 @@ uint8_t colorMap(uint8_t attr) {
 
 bool keyPressed() {
     if (keyCount == 0 && console()) pumpEvents(0);
+    return keyCount > 0;
+}
+
+bool keyBuffered() {
     return keyCount > 0;
 }
 

@@ -157,6 +157,8 @@ uint8_t colorMap(uint8_t attr);
 
 // --- Keyboard ---------------------------------------------------------------------------------
 bool keyPressed();
+// A key already taken in from the console, without asking the console for more.
+bool keyBuffered();
 uint16_t readKeyWord();
 void stuffKey(uint16_t key);  // does nothing when the 15-word buffer is full
 

@@ -230,7 +230,9 @@ bool keyOrButtonPressed() {
 
 uint16_t readKeyOrButton() {
     for (;;) {
-        if (keyPressed()) return readKeyWord();
+        // What is already in; the wait below takes in whatever comes, so asking the console
+        // first would only cost a look at an empty terminal each time.
+        if (keyBuffered()) return readKeyWord();
         if (mouseInstalled && pressPending()) return mouseKeyWord();
         if (!console()) return readKeyWord();
         pumpEvents(-1);

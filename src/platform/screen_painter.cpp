@@ -121,6 +121,8 @@ void ScreenPainter::clearCodeCaches() {
                          &scrollCounts_, &foreground_, &background_})
         c->clear();
     exactColours_.clear();
+    for (KnownTransition& t : knownTransitions_) t = KnownTransition{};
+    blankChoice_ = BlankChoice{};
 }
 
 const std::string& ScreenPainter::moveToCode(int row, int col) {
@@ -155,6 +157,7 @@ void ScreenPainter::place(int termRows, int termCols, int originX, int originY) 
     originY_ = originY;
     shownValid_ = false;
     moveTo_.clear();
+    blankChoice_ = BlankChoice{};
     clearFill();
     forget();
 }
@@ -210,19 +213,50 @@ const CellStyle& ScreenPainter::wantedStyle(const State& from, CellWord cell) {
     return wanted_;
 }
 
+namespace {
+
+// A style in 23 bits, or false where a colour does not fit (exact 24-bit colours).
+bool packStyle(const CellStyle& style, uint64_t& packed) {
+    if (style.fg < -1 || style.fg > 255 || style.bg < -1 || style.bg > 255) return false;
+    packed = static_cast<uint64_t>(style.fg + 1) | static_cast<uint64_t>(style.bg + 1) << 9 |
+             static_cast<uint64_t>(style.bold) << 18 | static_cast<uint64_t>(style.blink) << 19 |
+             static_cast<uint64_t>(style.reverse) << 20 |
+             static_cast<uint64_t>(style.underline) << 21 | uint64_t{1} << 22;
+    return true;
+}
+
+}  // namespace
+
 // The codes from one state to a style. Attributes can only be switched off all together,
 // by the reset; colours change one at a time.
 const std::string& ScreenPainter::transition(const State& from, const CellStyle& to, State& after) {
     after = from;
-    std::string& out = sgr_;
-    out.clear();
     // The common case, a cell in the style already in force, costs nothing.
-    if (from.styleKnown && from.style == to) return out;
-    const CellStyle& had = from.style;
-    bool mustReset = !from.styleKnown || (had.bold && !to.bold) || (had.blink && !to.blink) ||
-                     (had.reverse && !to.reverse) || (had.underline && !to.underline) ||
-                     (had.fg >= 0 && to.fg < 0) || (had.bg >= 0 && to.bg < 0);
-    CellStyle base = had;
+    if (from.styleKnown && from.style == to) {
+        sgr_.clear();
+        return sgr_;
+    }
+    uint64_t had = 0, want = 0;
+    KnownTransition* known = nullptr;
+    if ((!from.styleKnown || packStyle(from.style, had)) && packStyle(to, want)) {
+        const uint64_t key = (had | static_cast<uint64_t>(from.lineDrawing) << 23) << 24 | want;
+        known = &knownTransitions_[(key ^ (key >> 17) ^ (key >> 31)) % knownTransitions_.size()];
+        if (known->key == key) {
+            if (known->reset && resetEndsLineDrawing_) after.lineDrawing = false;
+            after.styleKnown = true;
+            after.style = to;
+            return known->code;
+        }
+        known->key = key;
+    }
+    std::string& out = known ? known->code : sgr_;
+    out.clear();
+    const CellStyle& was = from.style;
+    bool mustReset = !from.styleKnown || (was.bold && !to.bold) || (was.blink && !to.blink) ||
+                     (was.reverse && !to.reverse) || (was.underline && !to.underline) ||
+                     (was.fg >= 0 && to.fg < 0) || (was.bg >= 0 && to.bg < 0);
+    if (known) known->reset = mustReset;
+    CellStyle base = was;
     if (mustReset) {
         out = resetFrom(from);
         base = CellStyle{};

@@ -218,10 +218,30 @@ class ScreenPainter {
     std::array<std::string, 256> drawingText_{};  // bytes inside it; empty when not drawn so
     std::array<bool, 256> blankGlyph_{};          // the character shows as a plain blank
     std::string sgr_;                             // the last transition's codes
-    std::string costOut_;                         // rowsCost()'s scratch
+    // Transitions already worked out, by the two states packed (colours below 256 only):
+    // painting asks for the same few again and again, also to weigh ways against each other.
+    struct KnownTransition {
+        uint64_t key = ~uint64_t{0};
+        bool reset = false;
+        std::string code;
+    };
+    std::array<KnownTransition, 512> knownTransitions_{};
+    std::string costOut_;  // rowsCost()'s scratch
     std::vector<CellWord> costShown_;
     std::vector<CellWord> blankShown_;  // cheapestBlank()'s saved rows
-    CellStyle wanted_;                  // the last wantedStyle() made up
+    // The last blank cheapestBlank() chose, for which scroll, and how often it has been used
+    // since (again where the new rows hold it too).
+    struct BlankChoice {
+        int top = -1, bottom = -1, left = -1, right = -1, shift = 0;
+        CellWord choice = 0;
+        int uses = 0;
+        bool sameQuestion(const BlankChoice& o) const {
+            return top == o.top && bottom == o.bottom && left == o.left && right == o.right &&
+                   shift == o.shift;
+        }
+    };
+    BlankChoice blankChoice_;
+    CellStyle wanted_;  // the last wantedStyle() made up
     bool resetEndsLineDrawing_ = false;
     std::string attributesReset_;  // the reset where the line-drawing set is known to be off
     int termRows_ = kHeight;

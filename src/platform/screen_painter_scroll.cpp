@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/cell_compare.h"
 #include "platform/screen_painter.h"
 
 namespace vellor {
@@ -14,6 +15,8 @@ namespace {
 // Scrolling costs some thirty bytes and the attributes; it must save more cells than that.
 constexpr int kLeastScrollGain = 48;
 constexpr int kLongestScroll = 4;
+// Scrolls that reuse the blank chosen for the same rectangle before it is weighed again.
+constexpr int kBlankChoiceUses = 16;
 
 }  // namespace
 
@@ -30,10 +33,7 @@ bool ScreenPainter::scrollIfWorthIt(std::string& out, const CellWord* cells) {
     auto same = [&](int wantRow, int shownRow) {
         const CellWord* want = cells + wantRow * kWidth;
         const CellWord* had = shown_.data() + shownRow * kWidth;
-        if (std::memcmp(want, had, sizeof(CellWord) * kWidth) == 0) return kWidth;
-        int n = 0;
-        for (int c = 0; c < kWidth; ++c) n += want[c] == had[c];
-        return n;
+        return static_cast<int>(countEqualCells(want, had, kWidth));
     };
     std::array<int, kHeight> stay{};
     // No scroll gains more on a row than the cells it has wrong: with few wrong, none is worth it.
@@ -137,6 +137,22 @@ bool ScreenPainter::cheapestBlank(const CellWord* cells, int top, int bottom, in
     BlankKinds seen{};
     const size_t kinds = blankKinds(cells, top, bottom, left, right, shift, seen);
     if (kinds == 0) return false;
+    if (kinds == 1) {
+        blank = seen[0].first;
+        return true;
+    }
+    // Drawing the rows dry costs more than the rest of the scroll: a window scrolling line by
+    // line asks the same question many times, so the answer is kept for a while.
+    BlankChoice asked{top, bottom, left, right, shift, 0, 0};
+    if (blankChoice_.sameQuestion(asked) && blankChoice_.uses < kBlankChoiceUses) {
+        for (size_t k = 0; k < kinds; ++k) {
+            if (seen[k].first == blankChoice_.choice) {
+                ++blankChoice_.uses;
+                blank = blankChoice_.choice;
+                return true;
+            }
+        }
+    }
     const int first = shift > 0 ? bottom - shift + 1 : top;
     const int last = shift > 0 ? bottom : top - shift - 1;
     const size_t width = static_cast<size_t>(right - left + 1);
@@ -175,6 +191,8 @@ bool ScreenPainter::cheapestBlank(const CellWord* cells, int top, int bottom, in
             blank = b;
         }
     }
+    asked.choice = blank;
+    blankChoice_ = asked;
     size_t i = 0;
     for (int r = first; r <= last; ++r, i += width) {
         std::copy(keepShown.begin() + static_cast<std::ptrdiff_t>(i),
@@ -197,21 +215,13 @@ int ScreenPainter::scrollGain(const CellWord* cells, int top, int bottom, int le
         const bool vacated = from < top || from > bottom;
         if (!rowMarked_[r]) {
             const CellWord* had = shown_.data() + r * kWidth + left;
-            if (std::memcmp(want, had, width * sizeof(CellWord)) == 0) {
-                gain -= static_cast<int>(width);
-            } else {
-                for (size_t c = 0; c < width; ++c) gain -= want[c] == had[c];
-            }
+            gain -= static_cast<int>(countEqualCells(want, had, width));
         }
         if (vacated) {
             for (size_t c = 0; c < width; ++c) gain += want[c] == blank;
         } else if (!rowMarked_[from]) {
             const CellWord* had = shown_.data() + from * kWidth + left;
-            if (std::memcmp(want, had, width * sizeof(CellWord)) == 0) {
-                gain += static_cast<int>(width);
-            } else {
-                for (size_t c = 0; c < width; ++c) gain += want[c] == had[c];
-            }
+            gain += static_cast<int>(countEqualCells(want, had, width));
         }
     }
     return gain;

@@ -1,0 +1,35 @@
+// Counting equal cells four at a time: the painter and the screen compare whole rows on every
+// update, and a cell-by-cell loop was a tenth of a line scroll's work.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/crt.h"
+
+namespace vellor {
+
+// How many of the n cells at a and b are equal.
+inline size_t countEqualCells(const CellWord* a, const CellWord* b, size_t n) {
+    static_assert(sizeof(CellWord) == 2);
+    constexpr uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFull;
+    constexpr uint64_t kHigh = 0x8000800080008000ull;
+    size_t differ = 0;
+    const size_t whole = n - n % 4;
+    for (size_t i = 0; i < whole; i += 4) {
+        uint64_t x = 0, y = 0;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        const uint64_t d = x ^ y;
+        // The top bit of each 16-bit lane is set where the lane is not zero.
+        const uint64_t nonzero = (((d & kLow15) + kLow15) | d) & kHigh;
+        // Those bits brought down to each lane's foot and summed by one multiplication (a
+        // population count is a library call without the processor's own instruction).
+        differ += static_cast<size_t>(((nonzero >> 15) * 0x0001000100010001ull) >> 48);
+    }
+    for (size_t i = whole; i < n; ++i) differ += a[i] != b[i];
+    return n - differ;
+}
+
+}  // namespace vellor

@@ -1,0 +1,31 @@
+#include "platform/cell_compare.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace vellor {
+namespace {
+
+// Every length around the four-cell steps, with differences in the low byte, the high byte and
+// the top bit alone (where a sum of lanes could carry into the next), against a plain count.
+TEST(CellCompareTest, CountsEqualCellsLikeAPlainLoop) {
+    std::mt19937 rng(5);
+    const CellWord changes[] = {0x0001, 0x0100, 0x8000, 0x7FFF, 0xFFFF};
+    for (size_t n = 0; n <= 13; ++n) {
+        for (int round = 0; round < 50; ++round) {
+            std::vector<CellWord> a(n), b(n);
+            for (size_t i = 0; i < n; ++i) {
+                a[i] = static_cast<CellWord>(rng());
+                b[i] = rng() % 3 ? a[i] : static_cast<CellWord>(a[i] ^ changes[rng() % 5]);
+            }
+            size_t plain = 0;
+            for (size_t i = 0; i < n; ++i) plain += a[i] == b[i];
+            ASSERT_EQ(countEqualCells(a.data(), b.data(), n), plain) << "length " << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vellor
