@@ -22,6 +22,7 @@ inline size_t countEqualCells(const CellWord* a, const CellWord* b, size_t n) {
         std::memcpy(&x, a + i, sizeof x);
         std::memcpy(&y, b + i, sizeof y);
         const uint64_t d = x ^ y;
+        if (d == 0) continue;  // the common case: text moved whole, a frame unchanged
         // The top bit of each 16-bit lane is set where the lane is not zero.
         const uint64_t nonzero = (((d & kLow15) + kLow15) | d) & kHigh;
         // Those bits brought down to each lane's foot and summed by one multiplication (a

@@ -134,6 +134,22 @@ bool ScreenPainter::cheapestBlank(const CellWord* cells, int top, int bottom, in
     // What the new rows cost to draw after arriving in each blank they hold, and setting its
     // colour before the scroll: the most common blank is not always the cheapest (a window's
     // text colour makes the frame and the shadow beside it cost more than they save).
+    const int first = shift > 0 ? bottom - shift + 1 : top;
+    const int last = shift > 0 ? bottom : top - shift - 1;
+    // Drawing the rows dry costs more than the rest of the scroll: a window scrolling line by
+    // line asks the same question many times, so the answer is kept for a while (where the
+    // new rows hold that blank too).
+    BlankChoice asked{top, bottom, left, right, shift, 0, 0};
+    if (blankChoice_.sameQuestion(asked) && blankChoice_.uses < kBlankChoiceUses) {
+        for (int r = first; r <= last; ++r) {
+            const CellWord* row = cells + r * kWidth;
+            if (std::find(row + left, row + right + 1, blankChoice_.choice) != row + right + 1) {
+                ++blankChoice_.uses;
+                blank = blankChoice_.choice;
+                return true;
+            }
+        }
+    }
     BlankKinds seen{};
     const size_t kinds = blankKinds(cells, top, bottom, left, right, shift, seen);
     if (kinds == 0) return false;
@@ -141,20 +157,6 @@ bool ScreenPainter::cheapestBlank(const CellWord* cells, int top, int bottom, in
         blank = seen[0].first;
         return true;
     }
-    // Drawing the rows dry costs more than the rest of the scroll: a window scrolling line by
-    // line asks the same question many times, so the answer is kept for a while.
-    BlankChoice asked{top, bottom, left, right, shift, 0, 0};
-    if (blankChoice_.sameQuestion(asked) && blankChoice_.uses < kBlankChoiceUses) {
-        for (size_t k = 0; k < kinds; ++k) {
-            if (seen[k].first == blankChoice_.choice) {
-                ++blankChoice_.uses;
-                blank = blankChoice_.choice;
-                return true;
-            }
-        }
-    }
-    const int first = shift > 0 ? bottom - shift + 1 : top;
-    const int last = shift > 0 ? bottom : top - shift - 1;
     const size_t width = static_cast<size_t>(right - left + 1);
     std::vector<CellWord>& keepShown = blankShown_;
     std::vector<RowFill>& keepFill = blankFill_;
@@ -242,7 +244,7 @@ void ScreenPainter::applyMove(std::string& out, const CellWord* cells, const Scr
         right = kWidth - 1;
     }
     CellWord blank = 0;
-    bool haveBlank = blankFor(cells, top, bottom, left, right, move.shift, blank);
+    bool haveBlank = cheapestBlank(cells, top, bottom, left, right, move.shift, blank);
     if (!haveBlank) blank = static_cast<CellWord>(~cells[top * kWidth + left]);
     if (scrollGain(cells, top, bottom, left, right, move.shift, blank) < kLeastScrollGain) return;
     scrollRect(out, cells, top, bottom, left, right, move.shift);
