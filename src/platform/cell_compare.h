@@ -2,6 +2,7 @@
 // update, and a cell-by-cell loop was a tenth of a line scroll's work.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -31,6 +32,23 @@ inline size_t countEqualCells(const CellWord* a, const CellWord* b, size_t n) {
     }
     for (size_t i = whole; i < n; ++i) differ += a[i] != b[i];
     return n - differ;
+}
+
+// The first of cells from..n-1 where a and b differ, or n.
+inline size_t firstDifferentCell(const CellWord* a, const CellWord* b, size_t from, size_t n) {
+    size_t i = from;
+    for (; i + 4 <= n; i += 4) {
+        uint64_t x = 0, y = 0;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        const uint64_t d = x ^ y;
+        // Little-endian: the lowest set bit is in the first different cell.
+        static_assert(std::endian::native == std::endian::little);
+        if (d != 0) return i + static_cast<size_t>(std::countr_zero(d)) / 16;
+    }
+    for (; i < n; ++i)
+        if (a[i] != b[i]) return i;
+    return n;
 }
 
 }  // namespace vellor

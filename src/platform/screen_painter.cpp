@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/cell_compare.h"
+
 namespace vellor {
 
 namespace {
@@ -538,13 +540,19 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
                 return shown_[index] != cells[index];
         }
     };
-    int c = 0;
-    while (c < kWidth && !changed(base + c)) ++c;
+    // The next changed cell from c on: a word at a time where only the values count.
+    auto nextChanged = [&](int from) {
+        if (valid && !marked)
+            return static_cast<int>(firstDifferentCell(cells + base, shown_.data() + base,
+                                                       static_cast<size_t>(from), kWidth));
+        while (from < kWidth && !changed(base + from)) ++from;
+        return from;
+    };
+    int c = nextChanged(0);
     while (c < kWidth) {
         int run = 1;
         while (c + run < kWidth && cells[base + c + run] == cells[base + c]) ++run;
-        int after = c + run;
-        while (after < kWidth && !changed(base + after)) ++after;
+        const int after = nextChanged(c + run);
         int wrote = putRun(out, row, originX_ + c, cells + base + c, run, after >= kWidth);
         if (wrote == 0) {
             putCell(out, row, originX_ + c, cells[base + c]);
@@ -552,8 +560,7 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
         }
         for (int i = 0; i < wrote; ++i) shown_[base + c + i] = cells[base + c + i];
         c += wrote - 1;
-        int next = c + 1;
-        while (next < kWidth && !changed(base + next)) ++next;
+        const int next = nextChanged(c + 1);
         if (next >= kWidth) break;
         int gap = next - c - 1;
         if (gap > 0 && gap <= kLongestGapToWrite && cursorKnown_) {

@@ -380,52 +380,72 @@ void TerminalConsole::updateRestoreCodes() {
     restoreLength = std::min(restore.size(), sizeof(restoreCodes));
 }
 
+// A code with one number (a column, a row, a count), formatted directly where it has the
+// standard form ESC [ n F (1-based where the description adds one), else by the description's
+// interpreter; empty where the terminal lacks it.
+std::function<std::string(int)> countedCode(const std::string& cap) {
+    std::function<std::string(int)> code;
+    if (cap.empty()) return code;
+    for (const char* form : {"\x1b[%p1%d", "\x1b[%i%p1%d"}) {
+        const std::string lead = form;
+        if (cap.size() == lead.size() + 1 && cap.compare(0, lead.size(), lead) == 0) {
+            const char final = cap.back();
+            if (!((final >= 'A' && final <= 'Z') || (final >= 'a' && final <= 'z'))) break;
+            const int add = lead.find("%i") != std::string::npos ? 1 : 0;
+            code = [final, add](int n) {
+                return "\x1b[" + std::to_string(n + add) + std::string(1, final);
+            };
+            return code;
+        }
+    }
+    code = [cap](int n) { return withoutPadding(tiparm(cap.c_str(), n)); };
+    return code;
+}
+
+// A relative move: one step with the terminal's own one-step code (a backspace, ESC [ A),
+// more with the counted code.
+std::function<std::string(int)> relativeCode(const char* one, const char* many) {
+    const std::string step = *one ? capability(one) : std::string();
+    const std::function<std::string(int)> counted = countedCode(capability(many));
+    std::function<std::string(int)> code;
+    if (step.empty() && !counted) return code;
+    code = [step, counted](int count) {
+        if (count == 1 && !step.empty()) return step;
+        return counted ? counted(count) : std::string();
+    };
+    return code;
+}
+
 // The terminal's codes for the painter, and the palette: exact colours where the terminal
 // description or COLORTERM says the terminal has them.
 void TerminalConsole::setUpPainter() {
     TerminalCodes codes;
     std::string cup = capability("cup");
-    codes.moveTo = [cup](int row, int col) {
-        return withoutPadding(tiparm(cup.c_str(), row, col));
-    };
-    std::string hpa = capability("hpa");
-    if (!hpa.empty())
-        codes.moveToColumn = [hpa](int col) { return withoutPadding(tiparm(hpa.c_str(), col)); };
-    std::string vpa = capability("vpa");
-    if (!vpa.empty())
-        codes.moveToRow = [vpa](int row) { return withoutPadding(tiparm(vpa.c_str(), row)); };
-    std::string ech = capability("ech");
-    if (!ech.empty())
-        codes.eraseChars = [ech](int count) { return withoutPadding(tiparm(ech.c_str(), count)); };
-    codes.eraseToEnd = capability("el");
-    codes.backColorErase = tigetflag(const_cast<char*>("bce")) > 0;
-    std::string cuf = capability("cuf");
-    std::string cuf1 = capability("cuf1");
-    if (!cuf.empty() || !cuf1.empty()) {
-        codes.moveRight = [cuf, cuf1](int count) {
-            if (count == 1 && !cuf1.empty()) return cuf1;
-            if (cuf.empty()) return std::string();
-            return withoutPadding(tiparm(cuf.c_str(), count));
+    if (cup == "\x1b[%i%p1%d;%p2%dH") {
+        // The standard form, written without the description's interpreter (the start's
+        // glide and explosion ask for hundreds of places), and with the defaults left out.
+        codes.moveTo = [](int row, int col) {
+            std::string code = "\x1b[";
+            if (row > 0 || col > 0) code += std::to_string(row + 1);
+            if (col > 0) code += ";" + std::to_string(col + 1);
+            return code + "H";
+        };
+    } else {
+        codes.moveTo = [cup](int row, int col) {
+            return withoutPadding(tiparm(cup.c_str(), row, col));
         };
     }
-    // Relative moves: one step with the terminal's own one-step code (a backspace, ESC [ A),
-    // more with the counted code. Down only with the counted code: the one-step code is
-    // often a line feed, which scrolls at the bottom.
-    auto relative = [](const char* one, const char* many) {
-        std::string step = capability(one);
-        std::string counted = capability(many);
-        std::function<std::string(int)> code;
-        if (step.empty() && counted.empty()) return code;
-        code = [step, counted](int count) {
-            if (count == 1 && !step.empty()) return step;
-            if (counted.empty()) return std::string();
-            return withoutPadding(tiparm(counted.c_str(), count));
-        };
-        return code;
-    };
-    codes.moveLeft = relative("cub1", "cub");
-    codes.moveUp = relative("cuu1", "cuu");
-    codes.moveDown = relative("", "cud");
+    codes.moveToColumn = countedCode(capability("hpa"));
+    codes.moveToRow = countedCode(capability("vpa"));
+    codes.eraseChars = countedCode(capability("ech"));
+    codes.eraseToEnd = capability("el");
+    codes.backColorErase = tigetflag(const_cast<char*>("bce")) > 0;
+    codes.moveRight = relativeCode("cuf1", "cuf");
+    codes.moveLeft = relativeCode("cub1", "cub");
+    codes.moveUp = relativeCode("cuu1", "cuu");
+    // Down only with the counted code: the one-step code is often a line feed, which scrolls
+    // at the bottom.
+    codes.moveDown = relativeCode("", "cud");
     std::string csr = capability("csr");
     std::string ind = capability("ind");
     std::string ri = capability("ri");

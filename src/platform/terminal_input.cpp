@@ -13,7 +13,9 @@
 #include <chrono>
 #include <cstring>
 #include <cwchar>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/keymap.h"
 
@@ -97,25 +99,46 @@ void TerminalInput::addKeyString(const std::string& bytes, uint16_t word) {
     if (!bytes.empty()) keyStrings_.emplace(bytes, word);
 }
 
-// Only the key capabilities are read, by name: the standard ones and the extended ones of the
-// description, instead of asking curses about every key code it knows.
+// Only the key capabilities are read, straight from the description's string table: asking
+// curses for each by name searched every name each time, a tenth of the program's start.
 void TerminalInput::learnKeys() {
     keyStrings_.clear();
     if (!cur_term) return;
-    auto learn = [&](const char* name) {
-        if (!name || name[0] != 'k' || std::strcmp(name, "kmous") == 0) return;
-        char* s = tigetstr(const_cast<char*>(name));
-        if (!s || s == reinterpret_cast<char*>(-1) || !*s) return;
-        addKeyString(s, wordForCapability(name, s));
-    };
-    // The named ones first, so that where two capabilities share a string the PC key wins.
-    for (const NamedCapability& c : kNamedCapabilities) learn(c.name);
-    for (size_t i = 0; strnames[i]; ++i) learn(strnames[i]);
-#if NCURSES_XNAMES
     const TERMTYPE& type = cur_term->type;
-    const size_t first = static_cast<size_t>(type.ext_Booleans) + type.ext_Numbers;
-    for (size_t i = 0; i < type.ext_Strings; ++i) learn(type.ext_Names[first + i]);
+    size_t extended = 0;
+    size_t firstExtendedName = 0;
+#if NCURSES_XNAMES
+    extended = type.ext_Strings;
+    firstExtendedName = static_cast<size_t>(type.ext_Booleans) + type.ext_Numbers;
 #endif
+    const size_t total = type.num_Strings;
+    const size_t standard = total >= extended ? total - extended : 0;
+    std::vector<std::pair<std::string_view, const char*>> keys;
+    for (size_t i = 0; i < total; ++i) {
+        const char* name = nullptr;
+        if (i < standard) {
+            if (i < STRCOUNT) name = strnames[i];
+        } else {
+            name = type.ext_Names[firstExtendedName + (i - standard)];
+        }
+        const char* value = type.Strings[i];
+        if (!name || name[0] != 'k' || std::strcmp(name, "kmous") == 0) continue;
+        if (!value || value == reinterpret_cast<char*>(-1) || !*value) continue;
+        keys.emplace_back(name, value);
+    }
+    // The named ones first, so that where two capabilities share a string the PC key wins.
+    for (const NamedCapability& c : kNamedCapabilities) {
+        for (const auto& [name, value] : keys) {
+            if (name == c.name) {
+                addKeyString(value, namedKeyWord(c.key, c.mods));
+                break;
+            }
+        }
+    }
+    for (const auto& [name, value] : keys) {
+        DecodedSequence d = decodeEscapeSequence(value);
+        if (d.kind == DecodedSequence::Key) addKeyString(value, d.key);
+    }
 }
 
 int TerminalInput::nextByte(int waitMs) {

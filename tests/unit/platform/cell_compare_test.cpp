@@ -27,5 +27,24 @@ TEST(CellCompareTest, CountsEqualCellsLikeAPlainLoop) {
     }
 }
 
+TEST(CellCompareTest, FindsTheFirstDifferentCellFromAnyStart) {
+    std::mt19937 rng(11);
+    for (size_t n = 0; n <= 13; ++n) {
+        for (int round = 0; round < 50; ++round) {
+            std::vector<CellWord> a(n), b(n);
+            for (size_t i = 0; i < n; ++i) {
+                a[i] = static_cast<CellWord>(rng());
+                b[i] = rng() % 4 ? a[i] : static_cast<CellWord>(a[i] ^ (1u << (rng() % 16)));
+            }
+            for (size_t from = 0; from <= n; ++from) {
+                size_t plain = from;
+                while (plain < n && a[plain] == b[plain]) ++plain;
+                ASSERT_EQ(firstDifferentCell(a.data(), b.data(), from, n), plain)
+                    << "length " << n << " from " << from;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vellor
