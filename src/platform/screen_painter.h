@@ -172,6 +172,8 @@ class ScreenPainter {
     bool canScroll() const;
     bool scrollIfWorthIt(std::string& out, const CellWord* cells);
     void applyMove(std::string& out, const CellWord* cells, const ScreenMove& move);
+    bool plainlyMoved(const CellWord* cells, int top, int bottom, int left, int right,
+                      int shift) const;
     // Cells of rows top..bottom, columns left..right (0-based screen positions, inclusive) that
     // scrolling them by shift would make right, less those right already.
     int scrollGain(const CellWord* cells, int top, int bottom, int left, int right, int shift,

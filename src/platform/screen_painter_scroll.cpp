@@ -229,6 +229,27 @@ int ScreenPainter::scrollGain(const CellWord* cells, int top, int bottom, int le
     return gain;
 }
 
+// Most of the rows are right once moved and more of them than are right where they are: the
+// common told move (a window scrolled and not drawn over), judged a row at a time instead of
+// by counting cells.
+bool ScreenPainter::plainlyMoved(const CellWord* cells, int top, int bottom, int left, int right,
+                                 int shift) const {
+    const size_t bytes = static_cast<size_t>(right - left + 1) * sizeof(CellWord);
+    int moved = 0, stay = 0, rows = 0;
+    for (int r = top; r <= bottom; ++r) {
+        const int from = r + shift;
+        if (from < top || from > bottom) continue;
+        ++rows;
+        const CellWord* want = cells + r * kWidth + left;
+        if (!rowMarked_[from] &&
+            std::memcmp(want, shown_.data() + from * kWidth + left, bytes) == 0)
+            ++moved;
+        if (!rowMarked_[r] && std::memcmp(want, shown_.data() + r * kWidth + left, bytes) == 0)
+            ++stay;
+    }
+    return moved * 2 >= rows && moved > stay + 1;
+}
+
 void ScreenPainter::applyMove(std::string& out, const CellWord* cells, const ScreenMove& move) {
     if (!shownValid_ || !canScroll() || move.shift == 0) return;
     // Only rows the terminal shows: in a short terminal one is left out.
@@ -243,10 +264,13 @@ void ScreenPainter::applyMove(std::string& out, const CellWord* cells, const Scr
         left = 0;
         right = kWidth - 1;
     }
-    CellWord blank = 0;
-    bool haveBlank = cheapestBlank(cells, top, bottom, left, right, move.shift, blank);
-    if (!haveBlank) blank = static_cast<CellWord>(~cells[top * kWidth + left]);
-    if (scrollGain(cells, top, bottom, left, right, move.shift, blank) < kLeastScrollGain) return;
+    if (!plainlyMoved(cells, top, bottom, left, right, move.shift)) {
+        CellWord blank = 0;
+        bool haveBlank = cheapestBlank(cells, top, bottom, left, right, move.shift, blank);
+        if (!haveBlank) blank = static_cast<CellWord>(~cells[top * kWidth + left]);
+        if (scrollGain(cells, top, bottom, left, right, move.shift, blank) < kLeastScrollGain)
+            return;
+    }
     scrollRect(out, cells, top, bottom, left, right, move.shift);
 }
 
