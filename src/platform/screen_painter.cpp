@@ -212,6 +212,17 @@ const CellStyle& ScreenPainter::wantedStyle(const State& from, CellWord cell) {
         wanted_.bold = had.bold;
         wanted_.blink = had.blink;
     }
+    // A blank just before a cell that shows its foreground: taking the blank's whole style
+    // now can be cheaper than two codes (a space between words of the same colour).
+    if (following_ && !showsOnlyBackground(*following_) && !(wanted_ == style)) {
+        const CellStyle& next = styleOf(*following_);
+        State afterKept, afterWhole, ignored;
+        const size_t kept = transition(from, wanted_, afterKept).size() +
+                            transition(afterKept, next, ignored).size();
+        const size_t whole = transition(from, style, afterWhole).size() +
+                             transition(afterWhole, next, ignored).size();
+        if (whole <= kept) return style;
+    }
     return wanted_;
 }
 
@@ -553,11 +564,15 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
         int run = 1;
         while (c + run < kWidth && cells[base + c + run] == cells[base + c]) ++run;
         const int after = nextChanged(c + run);
+        following_ = after == c + run && after < kWidth ? cells + base + after : nullptr;
         int wrote = putRun(out, row, originX_ + c, cells + base + c, run, after >= kWidth);
         if (wrote == 0) {
+            following_ =
+                c + 1 < kWidth && (run > 1 || after == c + 1) ? cells + base + c + 1 : nullptr;
             putCell(out, row, originX_ + c, cells[base + c]);
             wrote = 1;
         }
+        following_ = nullptr;
         for (int i = 0; i < wrote; ++i) shown_[base + c + i] = cells[base + c + i];
         c += wrote - 1;
         const int next = nextChanged(c + 1);
@@ -573,7 +588,11 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
             size_t jump = cheapestMove(row, originX_ + next, nullptr) +
                           cellCost(state_, cells[base + next], ignored);
             if (over <= jump) {
-                for (int g = c + 1; g < next; ++g) putCell(out, row, originX_ + g, cells[base + g]);
+                for (int g = c + 1; g < next; ++g) {
+                    following_ = cells + base + g + 1;
+                    putCell(out, row, originX_ + g, cells[base + g]);
+                }
+                following_ = nullptr;
             }
         }
         c = next;

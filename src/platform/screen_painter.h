@@ -243,7 +243,8 @@ class ScreenPainter {
         }
     };
     BlankChoice blankChoice_;
-    CellStyle wanted_;  // the last wantedStyle() made up
+    CellStyle wanted_;                     // the last wantedStyle() made up
+    const CellWord* following_ = nullptr;  // the cell written next, when it is
     bool resetEndsLineDrawing_ = false;
     std::string attributesReset_;  // the reset where the line-drawing set is known to be off
     int termRows_ = kHeight;
