@@ -24,7 +24,7 @@ ASAN_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DVELLOR_SANITIZE=ON -DVELLOR_TESTS=ON -DV
 # The long terminal scripts that `make test` runs already, over the code paths the shorter ones
 # and the unit tests cover under the sanitizers too; the page is not native code. Keeps CI in its
 # time; `make sanitize SANITIZE_SKIP=` runs everything.
-SANITIZE_SKIP ?= ^(e2e_scroll_redraw|e2e_terminals|e2e_soak|e2e_signals|e2e_console_environment|e2e_placement|e2e_helpfile|e2e_short_terminal|web_browser)$$
+SANITIZE_SKIP ?= ^(e2e_scroll_redraw|e2e_terminals|e2e_soak|e2e_signals|e2e_console_environment|e2e_placement|e2e_helpfile|e2e_short_terminal|e2e_input|e2e_lesson_loop|e2e_truecolor|web_browser)$$
 # What the tutorial needs to run, and what an install puts in place.
 RUN_TARGETS = vellor helpc vellor_ovl
 INSTALL_TARGETS = $(RUN_TARGETS) keyprobe

@@ -199,7 +199,8 @@ bool ScreenPainter::showsOnlyBackground(CellWord cell) const {
 
 const CellStyle& ScreenPainter::wantedStyle(const State& from, CellWord cell) {
     const CellStyle& style = styleOf(cell);
-    if (!from.styleKnown || !showsOnlyBackground(cell)) return style;
+    // In the style already in force (text and the spaces between its words): nothing to weigh.
+    if (!from.styleKnown || from.style == style || !showsOnlyBackground(cell)) return style;
     const CellStyle& had = from.style;
     wanted_ = style;
     if ((had.reverse && !style.reverse) || (had.underline && !style.underline) ||
