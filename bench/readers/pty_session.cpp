@@ -73,6 +73,10 @@ std::string PtySession::keyBytes(TermKey key) const {
             return appCursor_ ? "\033OA" : "\033[A";
         case TermKey::Down:
             return appCursor_ ? "\033OB" : "\033[B";
+        case TermKey::Right:
+            return appCursor_ ? "\033OC" : "\033[C";
+        case TermKey::F1:
+            return "\033OP";
         case TermKey::PageUp:
             return "\033[5~";
         case TermKey::PageDown:

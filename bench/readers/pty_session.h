@@ -15,7 +15,7 @@
 namespace vellor::bench {
 
 // Keys as a terminal sends them; the cursor keys depend on the mode the program asked for.
-enum class TermKey { Up, Down, PageUp, PageDown, Tab, Enter, Esc, F8, F10 };
+enum class TermKey { Up, Down, Right, PageUp, PageDown, Tab, Enter, Esc, F1, F8, F10 };
 
 class PtySession {
   public:

@@ -7,8 +7,9 @@
 // write a character in UTF-8 (also over an unchanged cell), repeat it with REP, erase a blank run
 // with ECH or the rest of the row with EL in the background in force, move the cursor with the
 // shortest of CUP/CHA/VPA/CUF/CUB/CUU/CUD/CR/LF/BS/RI, change attributes with the shortest SGR from
-// those in force. Last the cursor's place (when it shows) and its visibility. Scrolls are
-// screened by the bytes of the cells they leave to draw, and the best few run in full.
+// those in force (any style the screen after shows, or one of those with only the background
+// changed, which is all a blank needs). Last the cursor's place (when it shows) and its visibility.
+// Scrolls are screened by the bytes of the cells they leave to draw, and the best few run in full.
 #include "screen_limit.h"
 
 #include <algorithm>
@@ -379,9 +380,22 @@ int moveBytes(int r0, int c0, int r1, int c1, int cols) {
 Limit fewestBytes(const ScreenCells& before, const ScreenCells& after, bool margins) {
     // The pens worth holding: the one in force and every style the screen after shows.
     std::vector<CellStyle> pens{before.pen};
+    std::vector<CellColor> blankBgs;
     for (const Cell& c : after.cells) {
         const CellStyle s = visible(c).style;
         if (std::find(pens.begin(), pens.end(), s) == pens.end()) pens.push_back(s);
+        if (looksBlank(c) && std::find(blankBgs.begin(), blankBgs.end(), s.bg) == blankBgs.end())
+            blankBgs.push_back(s.bg);
+    }
+    // A blank needs only its background: the painter may change just that and keep the rest.
+    const size_t styles = pens.size();
+    for (size_t i = 0; i < styles; ++i) {
+        for (const CellColor& bg : blankBgs) {
+            CellStyle h = pens[i];
+            h.bg = bg;
+            h.underline = h.reverse = false;
+            if (std::find(pens.begin(), pens.end(), h) == pens.end()) pens.push_back(h);
+        }
     }
     const Painter painter(after, pens);
     const int visibility = before.cursorVisible != after.cursorVisible ? 6 : 0;
