@@ -103,7 +103,9 @@ int main() {
     // VELLOR_BENCH_HEADLESS_ONLY skips the terminal runs (quicker, while working on drawing).
     if (!std::getenv("VELLOR_BENCH_HEADLESS_ONLY")) {
         const int cpuRounds = std::max(1, envInt("VELLOR_BENCH_CPU_ROUNDS", 5));
-        const int cpuKeys = std::max(1, envInt("VELLOR_BENCH_CPU_KEYS", 1000));
+        // 100 keys of each kind keep `make bench` near ten minutes; VELLOR_BENCH_CPU_KEYS=1000
+        // takes longer and gives steadier figures.
+        const int cpuKeys = std::max(1, envInt("VELLOR_BENCH_CPU_KEYS", 100));
         const std::string shim = VELLOR_BENCH_NO_SLEEP;
         struct Row {
             KindProgram p;
@@ -131,7 +133,10 @@ int main() {
         KindProgram v;
         v.argv = {program};
         v.workDir = work;
+        // A lone Esc is told from a key's sequence after this wait (ms); it costs no CPU, only
+        // the benchmark's time.
         v.env = env;
+        v.env.push_back("ESCDELAY=10");
         // The program starts on the welcome topic; F8 walks the lessons from the first one.
         for (int t = 10; t <= topicNumber; ++t) v.toText.push_back(strokeOf(TermKey::F8));
         v.quit = {strokeOf(TermKey::F10), strokeOf("y"), strokeOf(" ")};

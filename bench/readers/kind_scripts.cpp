@@ -62,8 +62,9 @@ std::vector<ScriptStep> vellorScript(int perKind) {
     }
     for (int i = 0; i < 2; ++i) {
         add(index, strokeOf(TermKey::F1), 1, KeyKind::IndexOpen);
-        add(index, down, 2, KeyKind::IndexMove);
-        add(index, strokeOf(TermKey::Right), 2, KeyKind::IndexMove);
+        // Right once: the index remembers its place, and Right in its right column does nothing.
+        add(index, i == 0 ? strokeOf(TermKey::Right) : down, 1, KeyKind::IndexMove);
+        add(index, down, 3, KeyKind::IndexMove);
         add(index, strokeOf(TermKey::Esc), 1, KeyKind::IndexLeave);
     }
     // Back to the top of the lesson with the cursor on its first row.
