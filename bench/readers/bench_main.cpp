@@ -142,7 +142,7 @@ int main() {
         v.quit = {strokeOf(TermKey::F10), strokeOf("y"), strokeOf(" ")};
         v.startQuietMs = 600;
         v.keyNames = {"Down", "Down at the edge", "Ctrl-Z/W", "PgDn/PgUp", "Enter", "Esc",
-                      "F1",   "Down/Right",       "Esc"};
+                      "F1",   "Down/Up",          "Esc"};
         v.script = vellorScript;
         // Is the program far enough to show the topic?
         bool shows = false;

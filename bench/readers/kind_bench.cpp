@@ -136,7 +136,7 @@ ProgramKindFigures measureKinds(const KindProgram& p, int runs, int samples, int
         for (const ScriptStep& step : p.script(cpuKeys)) {
             const int64_t before = step.kind ? s.pty().cpuNs() : 0;
             send(s.pty(), step.stroke);
-            s.pty().settle(2, 100);
+            s.pty().settle(2, 30);
             if (!step.kind) continue;
             const int k = static_cast<int>(*step.kind);
             ns[static_cast<size_t>(k)] += s.pty().cpuNs() - before;

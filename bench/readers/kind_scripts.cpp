@@ -62,9 +62,9 @@ std::vector<ScriptStep> vellorScript(int perKind) {
     }
     for (int i = 0; i < 2; ++i) {
         add(index, strokeOf(TermKey::F1), 1, KeyKind::IndexOpen);
-        // Right once: the index remembers its place, and Right in its right column does nothing.
-        add(index, i == 0 ? strokeOf(TermKey::Right) : down, 1, KeyKind::IndexMove);
-        add(index, down, 3, KeyKind::IndexMove);
+        // Down and back: the index keeps its place, which must not reach the list's end.
+        add(index, down, 2, KeyKind::IndexMove);
+        add(index, up, 2, KeyKind::IndexMove);
         add(index, strokeOf(TermKey::Esc), 1, KeyKind::IndexLeave);
     }
     // Back to the top of the lesson with the cursor on its first row.
