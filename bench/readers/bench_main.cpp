@@ -70,7 +70,11 @@ std::string recognisableLine(const DumpedTopic& topic) {
 int main() {
     const int runs = std::max(1, envInt("VELLOR_BENCH_RUNS", 5));
     const int samples = std::max(1, envInt("VELLOR_BENCH_SAMPLES", 5));
-    const std::string program = VELLOR_BENCH_PROGRAM;
+    // VELLOR_BENCH_VELLOR=<path> measures another build of the program in the terminal (for
+    // comparing painters); the headless figures are always this build's.
+    const char* otherProgram = std::getenv("VELLOR_BENCH_VELLOR");
+    const std::string program =
+        otherProgram && *otherProgram ? otherProgram : VELLOR_BENCH_PROGRAM;
     const std::string ovl = VELLOR_BENCH_OVL;
     const std::string helpc = VELLOR_BENCH_HELPC;
 
