@@ -22,7 +22,7 @@ namespace vellor::bench {
 namespace {
 
 constexpr long kInf = LONG_MAX / 4;
-constexpr int kScreened = 3;
+constexpr int kScreened = 4;
 
 int digits(int n) {
     int d = 1;
@@ -404,9 +404,6 @@ Limit fewestBytes(const ScreenCells& before, const ScreenCells& after, bool marg
     // The blank rows a scroll brings in take the background in force, or one set first.
     std::vector<Candidate> wide, rects;
     for (size_t q = 0; q < pens.size(); ++q) {
-        bool seen = q > 0 && pens[q].bg == before.pen.bg;
-        for (size_t e = 1; e < q && !seen; ++e) seen = pens[e].bg == pens[q].bg;
-        if (seen) continue;
         screenScrolls(before, after, q, pens[q].bg, styleBytes(before.pen, pens[q]), margins, wide,
                       rects);
     }
