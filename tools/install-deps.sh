@@ -12,7 +12,9 @@ set -eu
 packages_of() {
     case "$1" in
         build) echo "g++ cmake make pkg-config libncurses-dev" ;;
-        test) echo "googletest libgtest-dev libgmock-dev libbenchmark-dev tmux man-db groff-base" ;;
+        test) echo "googletest libgtest-dev libgmock-dev libbenchmark-dev tmux man-db groff-base"
+            # The terminal of the benchmark's screen model and of the margins redraw test.
+            echo "libvterm-dev" ;;
         web) echo "emscripten node-acorn chromium fonts-dejavu-core" ;;
         node) echo "nodejs" ;;
         *) echo "install-deps.sh: unknown list '$1' (known: build, test, web, node)" >&2; exit 2 ;;

@@ -1,6 +1,7 @@
 // `make bench`: vellor next to the readers a user would otherwise reach for (less on the plain
-// text, info on an Info file of the same text), all in one 80x25 pseudo-terminal, then vellor's
-// own figures from the headless console. Prints one table; nothing here passes or fails.
+// text, info on an Info file of the same text), all in one 80x25 pseudo-terminal, per kind of
+// key against the fewest bytes that could make each change, then vellor's own figures from the
+// headless console. Prints Markdown tables; nothing here passes or fails.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <string>
 
 #include "headless_bench.h"
+#include "kind_bench.h"
+#include "kind_scripts.h"
 #include "terminal_bench.h"
 #include "topic_text.h"
 
@@ -65,9 +68,13 @@ std::string recognisableLine(const DumpedTopic& topic) {
 }  // namespace
 
 int main() {
-    const int runs = std::max(1, envInt("VELLOR_BENCH_RUNS", 3));
-    const int samples = std::max(1, envInt("VELLOR_BENCH_SAMPLES", 7));
-    const std::string program = VELLOR_BENCH_PROGRAM;
+    const int runs = std::max(1, envInt("VELLOR_BENCH_RUNS", 5));
+    const int samples = std::max(1, envInt("VELLOR_BENCH_SAMPLES", 5));
+    // VELLOR_BENCH_VELLOR=<path> measures another build of the program in the terminal (for
+    // comparing painters); the headless figures are always this build's.
+    const char* otherProgram = std::getenv("VELLOR_BENCH_VELLOR");
+    const std::string program =
+        otherProgram && *otherProgram ? otherProgram : VELLOR_BENCH_PROGRAM;
     const std::string ovl = VELLOR_BENCH_OVL;
     const std::string helpc = VELLOR_BENCH_HELPC;
 
@@ -99,60 +106,52 @@ int main() {
 
     // VELLOR_BENCH_HEADLESS_ONLY skips the terminal runs (quicker, while working on drawing).
     if (!std::getenv("VELLOR_BENCH_HEADLESS_ONLY")) {
+        const int cpuRounds = std::max(1, envInt("VELLOR_BENCH_CPU_ROUNDS", 5));
+        // 100 keys of each kind keep `make bench` near ten minutes; VELLOR_BENCH_CPU_KEYS=1000
+        // takes longer and gives steadier figures.
+        const int cpuKeys = std::max(1, envInt("VELLOR_BENCH_CPU_KEYS", 100));
+        const std::string shim = VELLOR_BENCH_NO_SLEEP;
         struct Row {
-            std::string name;
-            TermFigures f;
+            KindProgram p;
+            ProgramKindFigures f;
         };
         std::vector<Row> rows;
+        std::vector<KindProgram> starts;
+        // VELLOR_BENCH_ONLY=text measures only the programs whose label holds the text.
+        const char* only = std::getenv("VELLOR_BENCH_ONLY");
+        auto measure = [&](const KindProgram& p) {
+            if (only && p.label.find(only) == std::string::npos) {
+                ProgramKindFigures skipped;
+                skipped.problem = "skipped (VELLOR_BENCH_ONLY)";
+                return Row{p, skipped};
+            }
+            return Row{p, measureKinds(p, runs, samples, cpuRounds, cpuKeys, shim)};
+        };
+        auto missing = [](const std::string& label, const std::string& why) {
+            Row r;
+            r.p.label = label;
+            r.f.problem = why;
+            return r;
+        };
 
-        if (onPath("less")) {
-            TermProgram less;
-            less.name = "less";
-            less.argv = {"less", "topic.txt"};
-            less.workDir = work;
-            less.env = env;
-            less.quit = {strokeOf("q")};
-            less.lineDown = strokeOf(TermKey::Down);
-            less.lineUp = strokeOf(TermKey::Up);
-            rows.push_back({"less", measureTermProgram(less, runs, samples)});
-        } else {
-            rows.push_back({"less", TermFigures{false, "not installed (apt-get install less)"}});
-        }
-
-        if (onPath("info")) {
-            TermProgram info;
-            info.name = "info";
-            info.argv = {"info", "--init-file", "infokey", "-f", "./topic.info", "-n", "Top"};
-            info.workDir = work;
-            info.env = env;
-            info.downsToBottom = 25;
-            info.hasReferences = true;
-            info.back = strokeOf("l");
-            info.quit = {strokeOf("q")};
-            rows.push_back({"info", measureTermProgram(info, runs, samples)});
-        } else {
-            rows.push_back({"info", TermFigures{false, "not installed (apt-get install info)"}});
-        }
-
+        KindProgram v;
+        v.argv = {program};
+        v.workDir = work;
+        // A lone Esc is told from a key's sequence after this wait (ms); it costs no CPU, only
+        // the benchmark's time.
+        v.env = env;
+        v.env.push_back("ESCDELAY=10");
+        // The program starts on the welcome topic; F8 walks the lessons from the first one.
+        for (int t = 10; t <= topicNumber; ++t) v.toText.push_back(strokeOf(TermKey::F8));
+        v.quit = {strokeOf(TermKey::F10), strokeOf("y"), strokeOf(" ")};
+        v.startQuietMs = 600;
+        v.keyNames = {"Down", "Down at the edge", "Ctrl-Z/W", "PgDn/PgUp", "Enter", "Esc",
+                      "F1",   "Down/Up",          "Esc"};
+        v.script = vellorScript;
+        // Is the program far enough to show the topic?
+        bool shows = false;
         {
-            TermProgram v;
-            v.name = "vellor";
-            v.argv = {program};
-            v.workDir = work;
-            v.env = env;
-            // The program starts on the welcome topic; F8 walks the lessons from the first one.
-            for (int t = 10; t <= topicNumber; ++t) v.toText.push_back(strokeOf(TermKey::F8));
-            v.downsToBottom = 19;
-            v.hasReferences = true;
-            v.back = strokeOf(TermKey::Esc);
-            v.quit = {strokeOf(TermKey::F10), strokeOf("y"), strokeOf(" ")};
-            // Ctrl-Z and Ctrl-W scroll a line wherever the cursor is.
-            v.lineDown = strokeOf("\x1a");
-            v.lineUp = strokeOf("\x17");
-            v.startQuietMs = 600;
-            // Is the program far enough to show the topic?
             PtySession probe;
-            bool shows = false;
             if (probe.start(v.argv, v.workDir, v.env) && probe.settle(v.startQuietMs, 10000) > 0) {
                 for (const Stroke& k : v.toText) {
                     probe.sendKey(*k.key);
@@ -160,38 +159,111 @@ int main() {
                 }
                 shows = probe.recentOutput().find(recognisableLine(topic)) != std::string::npos;
             }
-            if (shows) {
-                rows.push_back({"vellor", measureTermProgram(v, runs, samples)});
-                // The same without colours: what the colour changes cost in bytes.
-                v.env.push_back("NO_COLOR=1");
-                rows.push_back({"vellor NO_COLOR", measureTermProgram(v, runs, samples)});
-            } else {
-                rows.push_back({"vellor", TermFigures{false, "does not show the topic yet"}});
+        }
+        if (shows) {
+            for (bool colour : {true, false}) {
+                for (TerminalKind t : {TerminalKind::XtermWithMargins, TerminalKind::NoMargins}) {
+                    KindProgram c = v;
+                    c.terminal = t;
+                    c.label = std::string(colour ? "vellor" : "vellor NO_COLOR") + ", " +
+                              terminalKindName(t);
+                    if (!colour) c.env.push_back("NO_COLOR=1");
+                    rows.push_back(measure(c));
+                    if (colour && t == TerminalKind::NoMargins) {
+                        c.label = "vellor";
+                        starts.push_back(c);
+                    }
+                }
+            }
+        } else {
+            rows.push_back(missing("vellor", "does not show the topic yet"));
+        }
+
+        if (onPath("less")) {
+            KindProgram less;
+            less.label = "less, no margins";
+            less.argv = {"less", "topic.txt"};
+            less.workDir = work;
+            less.env = env;
+            less.quit = {strokeOf("q")};
+            less.keyNames = {"", "Down/Up", "", "PgDn/PgUp", "", "", "", "", ""};
+            less.script = lessScript;
+            rows.push_back(measure(less));
+            less.label = "less";
+            starts.push_back(less);
+        } else {
+            rows.push_back(missing("less", "not installed (apt-get install less)"));
+        }
+
+        if (onPath("info")) {
+            KindProgram info;
+            info.label = "info, no margins";
+            info.argv = {"info", "--init-file", "infokey", "-f", "./topic.info", "-n", "Top"};
+            info.workDir = work;
+            info.env = env;
+            info.quit = {strokeOf("q")};
+            info.keyNames = {"Down", "Down at the edge", "",    "PgDn/PgUp", "Enter on a reference",
+                             "l",    "d (directory)",    "Tab", "l"};
+            info.script = infoScript;
+            rows.push_back(measure(info));
+            info.label = "info";
+            starts.push_back(info);
+        } else {
+            rows.push_back(missing("info", "not installed (apt-get install info)"));
+        }
+
+        std::cout << "\nPer kind of key in an 80x25 pseudo-terminal whose terminal is libvterm "
+                     "(bytes and limit: medians of "
+                  << runs << " runs of " << samples << " keys; CPU: median of " << cpuRounds
+                  << " rounds of " << cpuKeys << " keys of the kind)\n\n";
+        std::cout << "| program, terminal | kind | key | bytes | limit | ratio | CPU µs/key | "
+                     "limit's scroll |\n|---|---|---|---|---|---|---|---|\n";
+        for (const Row& r : rows) {
+            if (!r.f.ok) {
+                std::cout << "| " << r.p.label << " | - | - | - | - | - | - | " << r.f.problem
+                          << " |\n";
+                continue;
+            }
+            for (int k = 0; k < kKeyKinds; ++k) {
+                const KindFigures& kf = r.f.kinds[static_cast<size_t>(k)];
+                const std::string& key = r.p.keyNames[static_cast<size_t>(k)];
+                std::cout << "| " << r.p.label << " | " << keyKindName(static_cast<KeyKind>(k))
+                          << " | " << (key.empty() ? "-" : key) << " | "
+                          << cell(kf.measured, kf.bytes, 0) << " | "
+                          << cell(kf.measured, kf.limit, 0) << " | "
+                          << cell(kf.measured && kf.limit > 0, kf.ratio, 2) << " | "
+                          << cell(kf.measured && kf.cpuUs > 0, kf.cpuUs, 1) << " | "
+                          << (kf.measured ? kf.how : "-") << " |\n";
             }
         }
-
-        std::cout
-            << "\nIn the terminal (bytes written per keystroke; line = Down where it scrolls)\n";
-        std::cout << "program          line  page  follow  back  CPU us/key  line CPU us/key  "
-                     "first frame ms  peak RSS KB\n";
         for (const Row& r : rows) {
-            const TermFigures& f = r.f;
-            char line[200];
-            std::snprintf(
-                line, sizeof line, "%-15s %5s %5s %7s %5s %11s %16s %15s %12s", r.name.c_str(),
-                cell(f.ok, f.lineDownBytes, 0).c_str(), cell(f.ok, f.pageDownBytes, 0).c_str(),
-                cell(f.ok && f.followBytes > 0, f.followBytes, 0).c_str(),
-                cell(f.ok && f.followBytes > 0, f.backBytes, 0).c_str(),
-                cell(f.ok, f.cpuUsPerKey, 1).c_str(),
-                cell(f.ok && f.lineCpuUsPerKey > 0, f.lineCpuUsPerKey, 1).c_str(),
-                cell(f.ok, f.firstFrameMs, 1).c_str(), cell(f.ok, f.peakRssKb, 0).c_str());
-            std::cout << line;
-            if (!f.ok) std::cout << "  (" << f.problem << ")";
+            if (!r.f.ok) continue;
+            std::cout << "\n"
+                      << r.p.label << ": asked for mode 69 " << r.f.modeQuestions
+                      << " time(s), sent margin codes " << r.f.marginCodes << " time(s)";
+            if (r.f.belowLimit > 0)
+                std::cout << "; " << r.f.belowLimit
+                          << " key(s) under the limit (VELLOR_BENCH_SHOW_BELOW=1 shows them)";
+            if (r.p.terminal == TerminalKind::NoMargins && r.f.marginCodes > 0)
+                std::cout << "  FAULT: this terminal never said it keeps margins";
+        }
+        std::cout << "\n\nWhole process, start to the settled first screen, with every sleep "
+                     "returning at once (medians of "
+                  << runs << " runs)\n\n| program | first frame ms | CPU to it ms | peak RSS KB |\n"
+                  << "|---|---|---|---|\n";
+        for (const KindProgram& p : starts) {
+            const FirstFrame ff = measureFirstFrame(p, runs, shim);
+            std::cout << "| " << p.label << " | " << cell(ff.ok, ff.ms, 1) << " | "
+                      << cell(ff.ok, ff.cpuMs, 2) << " | " << cell(ff.ok, ff.peakRssKb, 0) << " |";
+            if (!ff.ok) std::cout << " (" << ff.problem << ")";
             std::cout << "\n";
         }
+        std::cout << "\n";
     }
 
-    printHeadlessFigures(std::cout, ovl.substr(0, ovl.rfind('/')), topicNumber);
+    // VELLOR_BENCH_TERMINAL_ONLY skips the headless figures.
+    if (!std::getenv("VELLOR_BENCH_TERMINAL_ONLY"))
+        printHeadlessFigures(std::cout, ovl.substr(0, ovl.rfind('/')), topicNumber);
 
     if (std::getenv("VELLOR_BENCH_KEEP")) {
         std::cout << "Generated files kept in " << work << "\n";

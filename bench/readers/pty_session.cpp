@@ -73,6 +73,10 @@ std::string PtySession::keyBytes(TermKey key) const {
             return appCursor_ ? "\033OA" : "\033[A";
         case TermKey::Down:
             return appCursor_ ? "\033OB" : "\033[B";
+        case TermKey::Right:
+            return appCursor_ ? "\033OC" : "\033[C";
+        case TermKey::F1:
+            return "\033OP";
         case TermKey::PageUp:
             return "\033[5~";
         case TermKey::PageDown:
@@ -105,6 +109,13 @@ void PtySession::sendBytes(const std::string& bytes) {
     }
 }
 
+void PtySession::resize(int cols, int rows) {
+    struct winsize ws {};
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ws.ws_row = static_cast<unsigned short>(rows);
+    if (master_ >= 0) ioctl(master_, TIOCSWINSZ, &ws);
+}
+
 void PtySession::sendKey(TermKey key) {
     sendBytes(keyBytes(key));
 }
@@ -112,6 +123,7 @@ void PtySession::sendKey(TermKey key) {
 void PtySession::take(const char* data, size_t n) {
     totalBytes_ += n;
     lastByteAt_ = Clock::now();
+    if (terminal_) answers_ += terminal_(data, n);
     recent_.append(data, n);
     // Cursor-key mode (DECCKM), as set by the keypad-transmit string of the terminal description.
     const size_t set = recent_.rfind("\033[?1h");
@@ -140,6 +152,11 @@ size_t PtySession::readFor(int waitMs) {
         }
         if (n < 0 && errno == EINTR) continue;
         break;  // EAGAIN, or EIO once the program has closed the terminal
+    }
+    if (!answers_.empty()) {
+        std::string answers = std::move(answers_);
+        answers_.clear();
+        sendBytes(answers);
     }
     return got;
 }

@@ -8,13 +8,14 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace vellor::bench {
 
 // Keys as a terminal sends them; the cursor keys depend on the mode the program asked for.
-enum class TermKey { Up, Down, PageUp, PageDown, Tab, Enter, Esc, F8, F10 };
+enum class TermKey { Up, Down, Right, PageUp, PageDown, Tab, Enter, Esc, F1, F8, F10 };
 
 class PtySession {
   public:
@@ -51,6 +52,14 @@ class PtySession {
     // resource usage. Returns true when it ended by itself with exit code 0.
     bool finish(int timeoutMs, struct rusage& usage);
     bool running() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    // A terminal that sees everything the program writes; what it returns (its answers) is sent
+    // to the program.
+    void setTerminal(std::function<std::string(const char*, size_t)> terminal) {
+        terminal_ = std::move(terminal);
+    }
+    // A new size for the terminal; the program is told by the kernel (SIGWINCH).
+    void resize(int cols, int rows);
     // CPU time (user + system) the program has used so far, in nanoseconds, read from the
     // scheduler's account of it; -1 when it cannot be read.
     int64_t cpuNs() const;
@@ -62,6 +71,8 @@ class PtySession {
     pid_t pid_ = -1;
     int master_ = -1;
     bool appCursor_ = false;
+    std::function<std::string(const char*, size_t)> terminal_;
+    std::string answers_;
     uint64_t totalBytes_ = 0;
     std::string recent_;
     Clock::time_point startedAt_{};

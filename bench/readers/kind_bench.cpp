@@ -1,0 +1,202 @@
+#include "kind_bench.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "pty_terminal.h"
+#include "screen_limit.h"
+
+namespace vellor::bench {
+
+namespace {
+
+constexpr int kFirstFrameLimitMs = 10000;
+constexpr int kFinishLimitMs = 5000;
+// Quiet time that ends the answer to a key that only brings the program somewhere.
+constexpr int kMoveQuietMs = 20;
+
+void send(PtySession& s, const Stroke& k) {
+    if (k.key) {
+        s.sendKey(*k.key);
+    } else {
+        s.sendBytes(k.raw);
+    }
+}
+
+std::vector<std::string> envWith(const KindProgram& p, const std::string& shim) {
+    std::vector<std::string> env = p.env;
+    if (!shim.empty()) env.push_back("LD_PRELOAD=" + shim);
+    return env;
+}
+
+bool open(PtyTerminal& s, const KindProgram& p, const std::string& shim, std::string& problem) {
+    if (!s.start(p.argv, p.workDir, envWith(p, shim))) {
+        problem = "cannot start " + p.argv[0];
+        return false;
+    }
+    if (s.pty().settle(p.startQuietMs, kFirstFrameLimitMs) == 0) {
+        problem = "no output from " + p.argv[0];
+        return false;
+    }
+    for (const Stroke& k : p.toText) {
+        send(s.pty(), k);
+        s.pty().settle(p.startQuietMs, 2000);
+    }
+    return true;
+}
+
+bool close(PtyTerminal& s, const KindProgram& p, struct rusage& ru, std::string& problem) {
+    for (const Stroke& k : p.quit) {
+        send(s.pty(), k);
+        s.pty().settle(100, 1000);
+    }
+    if (!s.pty().finish(kFinishLimitMs, ru)) {
+        problem = p.label + " did not end cleanly";
+        return false;
+    }
+    return true;
+}
+
+long peakRssKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+}  // namespace
+
+const char* keyKindName(KeyKind kind) {
+    static const char* const names[kKeyKinds] = {"cursor move", "line scroll", "line scroll (key)",
+                                                 "page",        "follow",      "back",
+                                                 "index open",  "index move",  "index leave"};
+    return names[static_cast<int>(kind)];
+}
+
+ProgramKindFigures measureKinds(const KindProgram& p, int runs, int samples, int cpuRounds,
+                                int cpuKeys, const std::string& shim) {
+    ProgramKindFigures f;
+    std::array<std::vector<double>, kKeyKinds> bytes, limits, cpu;
+    std::array<std::map<std::string, int>, kKeyKinds> hows;
+    const bool margins = p.terminal == TerminalKind::XtermWithMargins;
+    for (int run = 0; run < runs; ++run) {
+        PtyTerminal s(p.terminal);
+        if (!open(s, p, shim, f.problem)) return f;
+        for (const ScriptStep& step : p.script(samples)) {
+            if (!step.kind) {
+                send(s.pty(), step.stroke);
+                s.pty().settle(kMoveQuietMs, 1000);
+                continue;
+            }
+            const ScreenCells before = s.screen();
+            send(s.pty(), step.stroke);
+            const size_t n = s.pty().settle(p.keyQuietMs, 1000);
+            const Limit limit = fewestBytes(before, s.screen(), margins);
+            const int k = static_cast<int>(*step.kind);
+            if (static_cast<long>(n) < limit.bytes) {
+                ++f.belowLimit;
+                if (std::getenv("VELLOR_BENCH_SHOW_BELOW")) {
+                    const std::string& out = s.pty().recentOutput();
+                    std::string shown;
+                    for (size_t i = out.size() > n ? out.size() - n : 0; i < out.size(); ++i) {
+                        const auto ch = static_cast<unsigned char>(out[i]);
+                        if (ch == 0x1b) {
+                            shown += "\\e";
+                        } else if (ch < 0x20) {
+                            shown += "^" + std::string(1, static_cast<char>(ch + 64));
+                        } else {
+                            shown += static_cast<char>(ch);
+                        }
+                    }
+                    std::cerr << p.label << ", " << keyKindName(*step.kind) << ": " << n
+                              << " bytes under the limit " << limit.bytes << " (" << limit.how
+                              << "):\n"
+                              << shown << "\n";
+                }
+            }
+            bytes[k].push_back(static_cast<double>(n));
+            limits[k].push_back(static_cast<double>(limit.bytes));
+            ++hows[k][limit.how];
+        }
+        f.marginCodes = s.terminal().marginModeOn() + s.terminal().marginsSet();
+        f.modeQuestions = s.terminal().modeQuestions();
+        struct rusage ru {};
+        if (!close(s, p, ru, f.problem)) return f;
+    }
+    for (int round = 0; round < cpuRounds; ++round) {
+        PtyTerminal s(p.terminal);
+        if (!open(s, p, shim, f.problem)) return f;
+        std::array<int64_t, kKeyKinds> ns{};
+        std::array<int, kKeyKinds> keys{};
+        for (const ScriptStep& step : p.script(cpuKeys)) {
+            const int64_t before = step.kind ? s.pty().cpuNs() : 0;
+            send(s.pty(), step.stroke);
+            s.pty().settle(2, 30);
+            if (!step.kind) continue;
+            const int k = static_cast<int>(*step.kind);
+            ns[static_cast<size_t>(k)] += s.pty().cpuNs() - before;
+            ++keys[static_cast<size_t>(k)];
+        }
+        struct rusage ru {};
+        if (!close(s, p, ru, f.problem)) return f;
+        for (int k = 0; k < kKeyKinds; ++k) {
+            if (keys[static_cast<size_t>(k)] > 0)
+                cpu[k].push_back(static_cast<double>(ns[static_cast<size_t>(k)]) / 1000.0 /
+                                 keys[static_cast<size_t>(k)]);
+        }
+    }
+    for (int k = 0; k < kKeyKinds; ++k) {
+        KindFigures& kf = f.kinds[static_cast<size_t>(k)];
+        if (bytes[k].empty()) continue;
+        kf.measured = true;
+        kf.bytes = median(bytes[k]);
+        kf.limit = median(limits[k]);
+        kf.ratio = kf.limit > 0 ? kf.bytes / kf.limit : 0;
+        kf.cpuUs = median(cpu[k]);
+        int most = 0;
+        for (const auto& [how, count] : hows[k]) {
+            if (count > most) {
+                most = count;
+                kf.how = how;
+            }
+        }
+    }
+    f.ok = true;
+    return f;
+}
+
+FirstFrame measureFirstFrame(const KindProgram& p, int runs, const std::string& shim) {
+    FirstFrame f;
+    std::vector<double> ms, cpuMs, rss;
+    for (int run = 0; run < runs; ++run) {
+        PtyTerminal s(p.terminal);
+        if (!s.start(p.argv, p.workDir, envWith(p, shim))) {
+            f.problem = "cannot start " + p.argv[0];
+            return f;
+        }
+        if (s.pty().settle(p.startQuietMs, kFirstFrameLimitMs) == 0) {
+            f.problem = "no output from " + p.argv[0];
+            return f;
+        }
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(s.pty().lastByteAt() - s.pty().startedAt())
+                .count());
+        // Waiting for a key now: its CPU so far is the start's.
+        cpuMs.push_back(static_cast<double>(s.pty().cpuNs()) / 1e6);
+        rss.push_back(static_cast<double>(peakRssKb(s.pty().pid())));
+        struct rusage ru {};
+        if (!close(s, p, ru, f.problem)) return f;
+    }
+    f.ok = true;
+    f.ms = median(ms);
+    f.cpuMs = median(cpuMs);
+    f.peakRssKb = median(rss);
+    return f;
+}
+
+}  // namespace vellor::bench
