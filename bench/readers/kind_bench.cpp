@@ -96,7 +96,9 @@ ProgramKindFigures measureKinds(const KindProgram& p, int runs, int samples, int
             const ScreenCells before = s.screen();
             send(s.pty(), step.stroke);
             const size_t n = s.pty().settle(p.keyQuietMs, 1000);
-            const Limit limit = fewestBytes(before, s.screen(), margins);
+            // The terminal with margins also names itself, so its repeat of characters of
+            // several bytes is known; the other one's is not.
+            const Limit limit = fewestBytes(before, s.screen(), margins, margins);
             const int k = static_cast<int>(*step.kind);
             if (static_cast<long>(n) < limit.bytes) {
                 ++f.belowLimit;

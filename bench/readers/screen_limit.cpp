@@ -91,8 +91,8 @@ int scrollCodeBytes(const Scroll& s, int rows, int cols, bool rect) {
 
 class Painter {
   public:
-    Painter(const ScreenCells& target, std::vector<CellStyle> pens)
-        : t_(target), pens_(std::move(pens)) {
+    Painter(const ScreenCells& target, std::vector<CellStyle> pens, bool wideRepeat)
+        : t_(target), pens_(std::move(pens)), wideRepeat_(wideRepeat) {
         const size_t n = pens_.size();
         sgr_.resize(n * n);
         for (size_t i = 0; i < n; ++i)
@@ -184,8 +184,10 @@ class Painter {
                     if (!fits(pens_[q], target)) continue;
                     const long written = base + sgr_[p * np + q] + utf8Length(target.ch);
                     relax(dp, x + 1, q, written);
-                    // The same character again, repeated by the terminal.
-                    for (int k = 1; x + k < cols; ++k) {
+                    // The same character again, repeated by the terminal (one of several bytes
+                    // only where the terminal is known to repeat it).
+                    const bool repeats = wideRepeat_ || utf8Length(target.ch) == 1;
+                    for (int k = 1; repeats && x + k < cols; ++k) {
                         const Cell more = cellAt(x + k);
                         if (more.ch != target.ch || !fits(pens_[q], more)) break;
                         relax(dp, x + 1 + k, q, written + csiCount(k));
@@ -217,6 +219,7 @@ class Painter {
 
     const ScreenCells& t_;
     std::vector<CellStyle> pens_;
+    bool wideRepeat_;
     std::vector<int> sgr_;
 };
 
@@ -377,7 +380,8 @@ int moveBytes(int r0, int c0, int r1, int c1, int cols) {
     return std::min(cup, vertical + horizontal);
 }
 
-Limit fewestBytes(const ScreenCells& before, const ScreenCells& after, bool margins) {
+Limit fewestBytes(const ScreenCells& before, const ScreenCells& after, bool margins,
+                  bool wideRepeat) {
     // The pens worth holding: the one in force and every style the screen after shows.
     std::vector<CellStyle> pens{before.pen};
     std::vector<CellColor> blankBgs;
@@ -397,7 +401,7 @@ Limit fewestBytes(const ScreenCells& before, const ScreenCells& after, bool marg
             if (std::find(pens.begin(), pens.end(), h) == pens.end()) pens.push_back(h);
         }
     }
-    const Painter painter(after, pens);
+    const Painter painter(after, pens, wideRepeat);
     const int visibility = before.cursorVisible != after.cursorVisible ? 6 : 0;
     Limit best{painter.paint(before, before.cursorRow, before.cursorCol, 0) + visibility,
                "no scroll"};

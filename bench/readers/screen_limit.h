@@ -16,8 +16,10 @@ struct Limit {
 };
 
 // margins: the terminal keeps left and right margins (mode 69 already on), so any rectangle can
-// scroll; otherwise only whole-width row ranges.
-Limit fewestBytes(const ScreenCells& before, const ScreenCells& after, bool margins);
+// scroll; otherwise only whole-width row ranges. wideRepeat: the terminal is known to repeat a
+// character of several bytes (a frame line, a shade) with REP; otherwise only one-byte ones.
+Limit fewestBytes(const ScreenCells& before, const ScreenCells& after, bool margins,
+                  bool wideRepeat = true);
 
 // The pieces, for tests: the shortest colour/attribute code from one style to another (0 when
 // equal), and the shortest cursor move (a column equal to cols: after writing the last column).

@@ -177,5 +177,14 @@ TEST(ScreenLimit, MarginsOnlyHelpWhereTheTerminalHasThem) {
     EXPECT_LT(without.bytes, 19 * 10);
 }
 
+TEST(ScreenLimit, CharactersOfSeveralBytesRepeatOnlyWhereTheTerminalIsKnownTo) {
+    ScreenCells a(25, 80), b(25, 80);
+    put(b, 0, 0, std::u32string(20, U'\u2550'));  // a frame line: three bytes each in UTF-8
+    // From home along the row: the line (its first character and ESC [ 19 b, or each character
+    // again), then a carriage return to put the cursor back home.
+    EXPECT_EQ(fewestBytes(a, b, false, true).bytes, 3 + 5 + 1);
+    EXPECT_EQ(fewestBytes(a, b, false, false).bytes, 20 * 3 + 1);
+}
+
 }  // namespace
 }  // namespace vellor::bench
