@@ -414,7 +414,33 @@ Limit fewestBytes(const ScreenCells& before, const ScreenCells& after, bool marg
     keepBest(wide);
     keepBest(rects);
     wide.insert(wide.end(), rects.begin(), rects.end());
-    for (const Candidate& cand : wide) {
+    // The screening counts cells, which favours a blank row in the colour most of its cells
+    // have; drawing it in full can favour another (a row whose frame and shadow beside the text
+    // are in the desktop's colour). So each scroll kept is worked out with every background
+    // the pens offer, each from the pen that costs least to set.
+    std::vector<Candidate> tried;
+    for (const Candidate& kept : wide) {
+        for (size_t q = 0; q < pens.size(); ++q) {
+            bool cheapest = true;
+            for (size_t o = 0; o < pens.size() && cheapest; ++o)
+                if (pens[o].bg == pens[q].bg &&
+                    (styleBytes(before.pen, pens[o]) < styleBytes(before.pen, pens[q]) ||
+                     (styleBytes(before.pen, pens[o]) == styleBytes(before.pen, pens[q]) && o < q)))
+                    cheapest = false;
+            if (!cheapest) continue;
+            Candidate cand = kept;
+            cand.pen = q;
+            bool seen = false;
+            for (const Candidate& t : tried)
+                seen =
+                    seen ||
+                    (t.pen == q && t.scroll.top == cand.scroll.top &&
+                     t.scroll.bottom == cand.scroll.bottom && t.scroll.left == cand.scroll.left &&
+                     t.scroll.right == cand.scroll.right && t.scroll.shift == cand.scroll.shift);
+            if (!seen) tried.push_back(cand);
+        }
+    }
+    for (const Candidate& cand : tried) {
         const long setPen = styleBytes(before.pen, pens[cand.pen]);
         if (setPen + cand.scroll.codeBytes >= best.bytes) continue;
         const ScreenCells moved = scrolled(before, cand.scroll, pens[cand.pen].bg);
