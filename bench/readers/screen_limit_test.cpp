@@ -186,5 +186,49 @@ TEST(ScreenLimit, CharactersOfSeveralBytesRepeatOnlyWhereTheTerminalIsKnownTo) {
     EXPECT_EQ(fewestBytes(a, b, false, false).bytes, 20 * 3 + 1);
 }
 
+// A framed text window on a dark desktop, as the tutorial draws it: the text in blue, a frame
+// and scroll bar beside it, a shadow and the desktop around. Its text scrolls up a line and the
+// new line is blank. Most of the new row's cells are blue, but the row is cheaper to finish after
+// arriving in the desktop's colour; the limit must find that (it once kept only the blue).
+TEST(ScreenLimit, AScrolledRowMayArriveInAnyBackgroundOnOffer) {
+    CellStyle desktop, frame, text, shadow;
+    desktop.bg = indexed(16);
+    frame.fg = indexed(37);
+    frame.bg = indexed(19);
+    text.fg = indexed(227);
+    text.bg = indexed(19);
+    shadow.fg = indexed(248);
+    shadow.bg = indexed(16);
+    auto window = [&](int first) {
+        ScreenCells s(25, 80);
+        for (Cell& c : s.cells) c.style = desktop;
+        for (int r = 2; r <= 20; ++r) {
+            put(s, r, 6, U"\u2502", frame);
+            std::u32string line(64, U' ');
+            const int n = first + r;
+            if (n % 3 != 0)
+                for (int i = 0; i < 40; ++i) line[static_cast<size_t>(i + 1)] = U'a' + (n + i) % 26;
+            put(s, r, 7, line, text);
+            put(s, r, 71, U"\u2502", frame);
+            put(s, r, 72, U"\u2592\u2592", shadow);
+        }
+        s.pen = shadow;
+        s.cursorRow = 20;
+        s.cursorCol = 8;
+        return s;
+    };
+    const ScreenCells before = window(0);
+    ScreenCells after = window(1);
+    // The line that scrolls in at the bottom is blank.
+    put(after, 20, 7, std::u32string(64, U' '), text);
+    after.pen = shadow;
+    // By hand: the scroll (ESC[3;21r ESC[S ESC[r), the desktop's blank row as it comes, then
+    // the frame, the blue blanks by repeat and the frame, and the shadow again.
+    const long byHand = 14 + /* ESC[21;7H */ 8 + /* fg37 bg19 */ 17 + 3 + /* blank, ESC[63b */ 1 +
+                        5 + 3 + /* fg248 bg16 */ 19 + 6 + /* cursor ESC[9G */ 4;
+    const Limit l = fewestBytes(before, after, false, false);
+    EXPECT_LE(l.bytes, byHand) << l.how;
+}
+
 }  // namespace
 }  // namespace vellor::bench
