@@ -23,8 +23,9 @@ ASAN_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DVELLOR_SANITIZE=ON -DVELLOR_TESTS=ON -DV
 	-DVELLOR_BENCH=OFF
 # The long terminal scripts that `make test` runs already, over the code paths the shorter ones
 # and the unit tests cover under the sanitizers too; the page is not native code. Keeps CI in its
-# time; `make sanitize SANITIZE_SKIP=` runs everything.
-SANITIZE_SKIP ?= ^(e2e_scroll_redraw|e2e_terminals|e2e_soak|e2e_signals|e2e_console_environment|e2e_placement|e2e_helpfile|e2e_short_terminal|e2e_input|e2e_lesson_loop|e2e_truecolor|web_browser)$$
+# time; `make sanitize SANITIZE_SKIP=` runs everything. The headless soak runs half its events there.
+SANITIZE_SOAK_EVENTS ?= 100000
+SANITIZE_SKIP ?= ^(e2e_scroll_redraw|e2e_terminals|e2e_soak|e2e_signals|e2e_console_environment|e2e_placement|e2e_helpfile|e2e_short_terminal|e2e_input|e2e_lesson_loop|e2e_truecolor|e2e_vterm_redraw|web_browser)$$
 # What the tutorial needs to run, and what an install puts in place.
 RUN_TARGETS = vellor helpc vellor_ovl
 INSTALL_TARGETS = $(RUN_TARGETS) keyprobe
@@ -72,6 +73,7 @@ sanitize: deps-test
 	$(CONFIGURE) $(ASAN_BUILD) $(ASAN_FLAGS)
 	$(CMAKE) --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  SOAK_EVENTS=$(SANITIZE_SOAK_EVENTS) \
 	  $(CTEST) --output-on-failure -j$(JOBS) $(if $(SANITIZE_SKIP),-E '$(SANITIZE_SKIP)')
 
 format:

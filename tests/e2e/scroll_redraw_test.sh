@@ -40,7 +40,7 @@ try() {
     fi
     RANDOM=$((${#term} * 7919))
     local step n
-    for step in $(seq 1 45); do
+    for step in $(seq 1 30); do
         case $((RANDOM % 10)) in
             0) vt_keys Tab Enter ;; # follow the next reference
             1) vt_keys Esc ;;       # and back

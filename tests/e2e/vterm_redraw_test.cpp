@@ -44,13 +44,15 @@ class VtermRedraw : public ::testing::TestWithParam<Case> {
     void SetUp() override {
         pty_.setTerminal([this](const char* d, size_t n) { return vt_.feed(d, n); });
     }
+    // A key's answer is waited for only briefly: one that comes later meets the next key,
+    // which the program takes in order all the same, and each comparison waits for quiet.
     void keys(const std::string& bytes) {
         pty_.sendBytes(bytes);
-        pty_.settle(15, 150);
+        pty_.settle(10, 40);
     }
     void key(TermKey k) {
         pty_.sendKey(k);
-        pty_.settle(15, 150);
+        pty_.settle(10, 40);
     }
     void resize(int rows) {
         vt_.resize(rows, 80);
