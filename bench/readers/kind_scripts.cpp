@@ -37,6 +37,23 @@ std::vector<ScriptStep> repeat(const std::vector<Group>& groups, int perKind) {
 const Stroke down = strokeOf(TermKey::Down), up = strokeOf(TermKey::Up);
 const Stroke pageDown = strokeOf(TermKey::PageDown), pageUp = strokeOf(TermKey::PageUp);
 
+// Two pages down and back.
+void addPages(Group& page) {
+    for (int i = 0; i < 2; ++i) {
+        add(page, pageDown, 1, KeyKind::Page);
+        add(page, pageUp, 1, KeyKind::Page);
+    }
+}
+
+// Four times to the next reference (not measured), following it and going back.
+void addFollows(Group& follow, const Stroke& back) {
+    for (int i = 0; i < 4; ++i) {
+        add(follow, strokeOf(TermKey::Tab), 1);
+        add(follow, strokeOf(TermKey::Enter), 1, KeyKind::Follow);
+        add(follow, back, 1, KeyKind::Back);
+    }
+}
+
 }  // namespace
 
 // The lesson's text window has 19 rows, the cursor starts on the first.
@@ -51,15 +68,8 @@ std::vector<ScriptStep> vellorScript(int perKind) {
     add(line, up, 20, KeyKind::LineScroll);
     add(key, strokeOf("\x1a"), 20, KeyKind::LineScrollKey);
     add(key, strokeOf("\x17"), 20, KeyKind::LineScrollKey);
-    for (int i = 0; i < 2; ++i) {
-        add(page, pageDown, 1, KeyKind::Page);
-        add(page, pageUp, 1, KeyKind::Page);
-    }
-    for (int i = 0; i < 4; ++i) {
-        add(follow, strokeOf(TermKey::Tab), 1);
-        add(follow, strokeOf(TermKey::Enter), 1, KeyKind::Follow);
-        add(follow, strokeOf(TermKey::Esc), 1, KeyKind::Back);
-    }
+    addPages(page);
+    addFollows(follow, strokeOf(TermKey::Esc));
     for (int i = 0; i < 2; ++i) {
         add(index, strokeOf(TermKey::F1), 1, KeyKind::IndexOpen);
         // Down and back: the index keeps its place, which must not reach the list's end.
@@ -80,10 +90,7 @@ std::vector<ScriptStep> lessScript(int perKind) {
     Group line, page;
     add(line, down, 20, KeyKind::LineScroll);
     add(line, up, 20, KeyKind::LineScroll);
-    for (int i = 0; i < 2; ++i) {
-        add(page, pageDown, 1, KeyKind::Page);
-        add(page, pageUp, 1, KeyKind::Page);
-    }
+    addPages(page);
     return repeat({line, page}, perKind);
 }
 
@@ -98,15 +105,8 @@ std::vector<ScriptStep> infoScript(int perKind) {
     add(line, down, 20, KeyKind::LineScroll);
     add(line, up, 21);
     add(line, up, 20, KeyKind::LineScroll);
-    for (int i = 0; i < 2; ++i) {
-        add(page, pageDown, 1, KeyKind::Page);
-        add(page, pageUp, 1, KeyKind::Page);
-    }
-    for (int i = 0; i < 4; ++i) {
-        add(follow, strokeOf(TermKey::Tab), 1);
-        add(follow, strokeOf(TermKey::Enter), 1, KeyKind::Follow);
-        add(follow, last, 1, KeyKind::Back);
-    }
+    addPages(page);
+    addFollows(follow, last);
     add(index, strokeOf("d"), 1, KeyKind::IndexOpen);
     add(index, strokeOf(TermKey::Tab), 4, KeyKind::IndexMove);
     add(index, last, 1, KeyKind::IndexLeave);

@@ -23,6 +23,17 @@ std::u32string numbered(int n) {
     return t;
 }
 
+// Numbered lines in columns 3 to 10 and their numbers again at 76: in b, rows 3 to 21 of the
+// first column of numbers have moved up a line and the last of them is blank.
+void textColumnsScrolled(ScreenCells& a, ScreenCells& b) {
+    for (int r = 0; r < 25; ++r) {
+        put(a, r, 2, numbered(r));
+        put(b, r, 2, r >= 2 && r < 20 ? numbered(r + 1) : r == 20 ? U"        " : numbered(r));
+        put(a, r, 75, numbered(r).substr(5));
+        put(b, r, 75, numbered(r).substr(5));
+    }
+}
+
 ScreenCells lines() {
     ScreenCells s(25, 80);
     for (int r = 0; r < 25; ++r) put(s, r, 0, numbered(r));
@@ -147,12 +158,7 @@ TEST(ScreenLimit, Screens) {
     {
         // Rows 3 to 21 move up in the text's columns (3 to 10); the numbers beside them stay.
         ScreenCells a(25, 80), b(25, 80);
-        for (int r = 0; r < 25; ++r) {
-            put(a, r, 2, numbered(r));
-            put(b, r, 2, r >= 2 && r < 20 ? numbered(r + 1) : r == 20 ? U"        " : numbered(r));
-            put(a, r, 75, numbered(r).substr(5));
-            put(b, r, 75, numbered(r).substr(5));
-        }
+        textColumnsScrolled(a, b);
         cases.push_back({"ESC[3;21r ESC[3;10s ESC[S ESC[s ESC[r", a, b, true, 7 + 7 + 3 + 3 + 3});
     }
     for (const Case& c : cases) {
@@ -163,12 +169,7 @@ TEST(ScreenLimit, Screens) {
 
 TEST(ScreenLimit, MarginsOnlyHelpWhereTheTerminalHasThem) {
     ScreenCells a(25, 80), b(25, 80);
-    for (int r = 0; r < 25; ++r) {
-        put(a, r, 2, numbered(r));
-        put(b, r, 2, r >= 2 && r < 20 ? numbered(r + 1) : r == 20 ? U"        " : numbered(r));
-        put(a, r, 75, numbered(r).substr(5));
-        put(b, r, 75, numbered(r).substr(5));
-    }
+    textColumnsScrolled(a, b);
     const Limit with = fewestBytes(a, b, true);
     const Limit without = fewestBytes(a, b, false);
     EXPECT_LT(with.bytes, without.bytes);
