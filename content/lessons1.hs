@@ -144,8 +144,8 @@ If drive A holds no diskette, DOS cannot read it and asks:
 Put a diskette in and press {a R} to retry. Press {a A} to give up the
 command, or {a F} to let it fail; after {a F}, DOS may ask you for a
 drive that is valid. If you name a drive that does not exist
-at all, DOS answers "{b Invalid drive specification}" and stays on
-the drive it was on.
+at all, DOS answers "{b Invalid drive}" and stays on the drive it
+was on.
 
 ■ Diskettes
 

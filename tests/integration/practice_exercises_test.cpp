@@ -82,7 +82,7 @@ TEST_F(ShippedExercises, AWrongCommandLeavesTheTaskOpenWithTheDosMessage) {
     };
     const Case cases[] = {
         {10, "VRE", "Bad command or file name"},
-        {11, "Q:", "Invalid drive specification"},
+        {11, "Q:", "Invalid drive"},
         {16, "CD LETERS", "Invalid directory"},
         {19, "REN AUNT.TXT BANK.TXT", "Duplicate file name or file not found"},
         {20, "TYPE SHOPS.TXT", "File not found"},

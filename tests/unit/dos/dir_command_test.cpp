@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
              "        1 file(s)         29 bytes", "                      1457152 bytes free"}},
         CommandCase{"BadSwitch", true, {}, "DIR /X", lines({"Invalid switch - /X"})},
         CommandCase{"TooManyParameters", true, {}, "DIR A B", lines({"Too many parameters"})},
-        CommandCase{"NoSuchDrive", true, {}, "DIR Q:", lines({"Invalid drive specification"})},
+        CommandCase{"NoSuchDrive", true, {}, "DIR Q:", lines({"Invalid drive"})},
         CommandCase{
             "Usage",
             true,

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     cwdIs('C', "C:\\WORK")},
         CommandCase{"MdSwitch", true, {}, "MD NEW/S", lines({"Invalid switch - /S"})},
         CommandCase{"CdTooMany", true, {}, "CD A B", lines({"Too many parameters"})},
-        CommandCase{"CdNoDrive", true, {}, "CD Q:\\", lines({"Invalid drive specification"})},
+        CommandCase{"CdNoDrive", true, {}, "CD Q:\\", lines({"Invalid drive"})},
         CommandCase{"CdLongNameCutTo8",
                     true,
                     {"MD LETTERSX"},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {},
                     "Q:",
-                    lines({"Invalid drive specification"}),
+                    lines({"Invalid drive"}),
                     cwdIs('C', "C:\\")},
         CommandCase{
             "TreeOfWork",

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     lines({"        1 file(s) copied"}),
                     holds("C:\\WORK\\NOTE.TXT", "last\x1A")},
         CommandCase{
-            "NoDriveB", true, {}, "COPY AUNT.TXT B:", lines({"Invalid drive specification"})}),
+            "NoDriveB", true, {}, "COPY AUNT.TXT B:", lines({"Invalid drive"})}),
     caseName);
 
 class DelRenTypeTable : public ::testing::TestWithParam<CommandCase> {};
