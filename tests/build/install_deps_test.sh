@@ -37,7 +37,7 @@ while IFS='|' read -r name uid missing lists status output calls; do
     set -e
     [ "$rc" = "$status" ] || fail "$name: status $rc, expected $status ($got)"
     if [ -n "$output" ]; then
-        printf '%s\n' "$got" | grep -qx -- "$output" || fail "$name: said '$got', expected '$output'"
+        printf '%s\n' "$got" | grep -x >/dev/null -- "$output" || fail "$name: said '$got', expected '$output'"
     else
         [ -z "$got" ] || fail "$name: said '$got', expected nothing"
     fi
@@ -61,6 +61,6 @@ rc=$?
 set -e
 [ "$rc" = 1 ] || fail "no apt-get: status $rc"
 [ "$(printf '%s\n' "$got" | wc -l)" = 1 ] || fail "no apt-get: more than one line: $got"
-printf '%s\n' "$got" | grep -q "g++ cmake make pkg-config libncurses-dev" ||
+printf '%s\n' "$got" | grep >/dev/null "g++ cmake make pkg-config libncurses-dev" ||
     fail "no apt-get: '$got' does not name the packages"
 echo "PASS"

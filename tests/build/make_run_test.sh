@@ -80,5 +80,5 @@ for f in bin/vellor bin/helpc bin/vellor-keyprobe share/vellor/VELLOR.OVL \
 done
 cmp -s "$B/src/app/VELLOR.OVL" "$D/opt/vellor/share/vellor/VELLOR.OVL" ||
     vt_fail "the installed help file differs from the built one"
-"$D/opt/vellor/bin/vellor" --version | grep -q "^vellor [0-9]" || vt_fail "installed vellor --version"
+"$D/opt/vellor/bin/vellor" --version | grep >/dev/null "^vellor [0-9]" || vt_fail "installed vellor --version"
 echo "PASS"

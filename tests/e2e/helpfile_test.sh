@@ -126,7 +126,7 @@ dd if="$VT_WORK/garbage" of="$CWD/VELLOR.OVL" bs=1 seek=64 count=$((size - 64)) 
     status=none
 for key in F8 F8 Tab Enter PgDn F7 F1 Enter F9 Down Down Tab Enter Esc Esc F8; do
     vt_running || break
-    tmx capture-pane -p -t vt | grep -q "Press any key" && break
+    tmx capture-pane -p -t vt | grep >/dev/null "Press any key" && break
     vt_keys "$key"
     sleep 0.05
 done
@@ -134,7 +134,7 @@ done
 # Whatever moves (a glide to the closing notice) ends first.
 vt_settle 20
 if vt_running; then
-    if ! tmx capture-pane -p -t vt | grep -q "Press any key"; then
+    if ! tmx capture-pane -p -t vt | grep >/dev/null "Press any key"; then
         vt_keys F10
         vt_wait_text "Quit?"
         vt_keys y

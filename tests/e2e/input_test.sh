@@ -59,12 +59,12 @@ finish() {
 # fourteen; a lost or reordered key gives another).
 vt_start 90 27 -- "$VELLOR"
 i=0
-until tmx capture-pane -p -t vt | grep -q "╒═╕"; do
+until tmx capture-pane -p -t vt | grep >/dev/null "╒═╕"; do
     i=$((i + 1))
     [ "$i" -le 200 ] || vt_fail "no glide seen"
     sleep 0.01
 done
-tmx capture-pane -p -t vt | grep -q "ESC = Back" && vt_fail "the window was there before the keys"
+tmx capture-pane -p -t vt | grep >/dev/null "ESC = Back" && vt_fail "the window was there before the keys"
 burst=""
 for _ in $(seq 16); do burst+="$(vt_key_sequence F8)"; done
 tmx send-keys -t vt -l -- "$burst$(vt_key_sequence F7)"

@@ -20,7 +20,7 @@ expect_refused() {
         vt_fail "$what: message '$(cat "$VT_WORK/stderr")' does not say '$pattern'"
     vt_expect_restored
     # Between the runner's two lines nothing reached the terminal.
-    if tr -d '\r' < "$VT_WORK/output" | grep -q $'\e'; then
+    if tr -d '\r' < "$VT_WORK/output" | grep >/dev/null $'\e'; then
         vt_fail "$what: the program wrote to the terminal: $(cat -v "$VT_WORK/output" | head -c 300)"
     fi
     echo "ok $what"

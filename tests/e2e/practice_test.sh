@@ -15,7 +15,7 @@ title_row() { pane_row 2; }
 # usage: wait_for_title name [seconds]
 wait_for_title() {
     local name="$1" limit=$(( ${2:-10} * 10 )) i=0
-    until title_row | grep -qF -- " $name "; do
+    until title_row | grep -F >/dev/null -- " $name "; do
         i=$((i + 1))
         [ "$i" -le "$limit" ] || fail "timed out waiting for the title '$name'"
         sleep 0.1
@@ -25,7 +25,7 @@ wait_for_title() {
 # usage: wait_for_row row text [seconds]: the screen row holds the text
 wait_for_row() {
     local r="$1" text="$2" limit=$(( ${3:-10} * 10 )) i=0
-    until pane_row "$r" | grep -qF -- "$text"; do
+    until pane_row "$r" | grep -F >/dev/null -- "$text"; do
         i=$((i + 1))
         [ "$i" -le "$limit" ] || fail "timed out waiting for '$text' on row $r"
         sleep 0.1
@@ -68,11 +68,11 @@ lesson_rows > "$E2E_WORK/lesson.before"
 
 press F2
 wait_for_text "F5 = Start again"
-title_row | grep -qF " Practice: Files and file names " || fail "no exercise name in the frame"
-title_row | grep -qF " F2 = Back " || fail "no F2 = Back in the frame"
-pane_row 3 | grep -qF "► 1. Copy NOTES.TXT" || fail "task 1 is not marked as the current one"
-pane_row 6 | grep -qF " Task 1 of 3 " || fail "no status line"
-pane_row 7 | grep -qF "│C:\\>" || fail "no prompt on the simulated screen"
+title_row | grep -F >/dev/null " Practice: Files and file names " || fail "no exercise name in the frame"
+title_row | grep -F >/dev/null " F2 = Back " || fail "no F2 = Back in the frame"
+pane_row 3 | grep -F >/dev/null "► 1. Copy NOTES.TXT" || fail "task 1 is not marked as the current one"
+pane_row 6 | grep -F >/dev/null " Task 1 of 3 " || fail "no status line"
+pane_row 7 | grep -F >/dev/null "│C:\\>" || fail "no prompt on the simulated screen"
 [ -z "$(pane_row 25 | tr -d ' ')" ] || fail "the window reaches the last row"
 # The terminal's cursor stands after the prompt.
 [ "$(pane_flag cursor_x)" = $(( 10 + 2 + 4 - 1 )) ] || fail "cursor in column $(pane_flag cursor_x)"
@@ -81,8 +81,8 @@ pane_row 7 | grep -qF "│C:\\>" || fail "no prompt on the simulated screen"
 type_line "copy notes.txt holidayplan.text"
 wait_for_row 3 "√ 1. Copy NOTES.TXT"
 wait_for_row 6 "Task 1 done! Now task 2 of 3."
-pane_row 4 | grep -qF "► 2. List the files" || fail "task 2 is not marked after task 1"
-screen_text | grep -qF "1 file(s) copied" || fail "COPY did not report the copy"
+pane_row 4 | grep -F >/dev/null "► 2. List the files" || fail "task 2 is not marked after task 1"
+screen_text | grep -F >/dev/null "1 file(s) copied" || fail "COPY did not report the copy"
 
 press F2
 wait_for_title "3. Files and file names"
@@ -95,7 +95,7 @@ diff "$E2E_WORK/lesson.before" "$E2E_WORK/lesson.after" > "$E2E_WORK/lesson.diff
 # leaves again.
 press F2
 wait_for_text "F5 = Start again"
-pane_row 3 | grep -qF "√ 1. Copy NOTES.TXT" || fail "task 1 lost its tick"
+pane_row 3 | grep -F >/dev/null "√ 1. Copy NOTES.TXT" || fail "task 1 lost its tick"
 click 70 2
 wait_for_title "3. Files and file names"
 

@@ -49,7 +49,7 @@ wait_for_text "SUSPENDED"
 [[ "$(ps -o stat= -p "$pid")" == T* ]] || fail "not stopped after SIGTSTP"
 [ "$(pane_flag alternate_on)" = 0 ] || fail "suspended but still on the alternate screen"
 [ "$(pane_flag mouse_any_flag)" = 0 ] || fail "suspended with mouse reporting on"
-screen_text | grep -q "F10 = Quit" && fail "the program's screen stayed while suspended"
+screen_text | grep >/dev/null "F10 = Quit" && fail "the program's screen stayed while suspended"
 tm send-keys -t e2e Enter
 wait_for_text "F10 = Quit"
 [ "$(pane_flag alternate_on)" = 1 ] || fail "not redrawn on the alternate screen after fg"

@@ -27,13 +27,13 @@ rm -f "$E2E_WORK"/rc "$E2E_WORK"/stty.*
 write_runner "$PROGRAM"
 start_session "$E2E_WORK/run.sh" 70 20
 wait_for_text "at least 80x24"
-screen_text | grep -q "F10 = Quit" && fail "program drawn in a terminal that is too small"
+screen_text | grep >/dev/null "F10 = Quit" && fail "program drawn in a terminal that is too small"
 tm send-keys -t e2e F2  # not seen by the program: the user cannot see it either
 sleep 0.3
 tm resize-window -t e2e -x 90 -y 27
 wait_for_text "F10 = Quit"
-screen_text | grep -q "at least 80x24" && fail "notice left after enlarging"
-screen_text | grep -q "No exercise" && fail "a key typed into the too-small terminal was taken"
+screen_text | grep >/dev/null "at least 80x24" && fail "notice left after enlarging"
+screen_text | grep >/dev/null "No exercise" && fail "a key typed into the too-small terminal was taken"
 quit_tutorial
 # 90x27: the screen starts at pane column 6, line 2; row 10 is pane line 11.
 row10="$(screen_line 11)"

@@ -50,7 +50,7 @@ for state in welcome index lesson question closing; do
     last="$(sed -n '49p;50p' "$VT_WORK/$state.25")"
     [ -z "$(sed -n 49p "$VT_WORK/$state.25" | tr -d ' ')" ] ||
         vt_fail "80x25, $state: row 25 shows '$(sed -n 49p "$VT_WORK/$state.25")'"
-    sed -n 50p "$VT_WORK/$state.25" | tr ' ' '\n' | grep -v '^$' | grep -qv '^\*/k/$' &&
+    sed -n 50p "$VT_WORK/$state.25" | tr ' ' '\n' | grep -v '^$' | grep -v >/dev/null '^\*/k/$' &&
         vt_fail "80x25, $state: row 25 has colours: $last"
 done
 vt_keys x

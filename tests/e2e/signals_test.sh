@@ -26,7 +26,7 @@ expect_killed_by() {
 # Waits until the sprite (its top edge) shows while the tutorial window does not: a glide.
 wait_for_glide() {
     local i=0
-    until tmx capture-pane -p -t vt | grep -q "╒═╕" && ! tmx capture-pane -p -t vt | grep -q "ESC = Back"; do
+    until tmx capture-pane -p -t vt | grep >/dev/null "╒═╕" && ! tmx capture-pane -p -t vt | grep >/dev/null "ESC = Back"; do
         i=$((i + 1))
         [ "$i" -le 200 ] || vt_fail "no glide of the sprite seen"
         sleep 0.01

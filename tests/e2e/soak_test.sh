@@ -58,7 +58,7 @@ rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(vt_pid)/status"; }
 # Under AddressSanitizer freed memory is held back on purpose, so the resident size grows by
 # design; the sanitizer's own leak check at exit stands in for the memory check there.
 sanitized=0
-if ldd "$VELLOR" 2>/dev/null | grep -q asan || nm -C "$VELLOR" 2>/dev/null | grep -q __asan_init; then
+if ldd "$VELLOR" 2>/dev/null | grep >/dev/null asan || nm -C "$VELLOR" 2>/dev/null | grep >/dev/null __asan_init; then
     sanitized=1
 fi
 

@@ -56,7 +56,7 @@ screen_line() { screen_text | sed -n "${1}p"; }
 # usage: wait_for_text pattern [seconds]
 wait_for_text() {
     local pattern="$1" limit=$(( ${2:-10} * 10 )) i=0
-    until screen_text | grep -q -- "$pattern"; do
+    until screen_text | grep >/dev/null -- "$pattern"; do
         i=$((i + 1))
         [ "$i" -le "$limit" ] || fail "timed out waiting for '$pattern'"
         sleep 0.1
@@ -96,7 +96,7 @@ expect_terminal_restored() {
     [ "$(pane_flag mouse_standard_flag)" = 0 ] || fail "mouse reporting left on"
     [ "$(pane_flag cursor_flag)" = 1 ] || fail "cursor left hidden"
     [ "$(pane_flag keypad_cursor_flag)" = 0 ] || fail "cursor keys left in application mode"
-    screen_text | grep -q "BEFORE-RUN" || fail "the shell's screen was not restored"
+    screen_text | grep >/dev/null "BEFORE-RUN" || fail "the shell's screen was not restored"
 }
 
 # Writes a script that records the tty settings, runs a command with its pid saved, and keeps

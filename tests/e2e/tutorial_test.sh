@@ -14,7 +14,7 @@ title_row() { screen_line 4; }
 # usage: wait_for_title name [seconds]
 wait_for_title() {
     local name="$1" limit=$(( ${2:-10} * 10 )) i=0
-    until title_row | grep -qF -- " $name "; do
+    until title_row | grep -F >/dev/null -- " $name "; do
         i=$((i + 1))
         [ "$i" -le "$limit" ] || fail "timed out waiting for the title '$name'"
         sleep 0.1
@@ -41,7 +41,7 @@ press Tab
 sleep 0.3
 press Enter
 wait_for_title "File"
-title_row | grep -qF " 3. Files" && fail "still on the lesson after Enter on a reference"
+title_row | grep -F >/dev/null " 3. Files" && fail "still on the lesson after Enter on a reference"
 press Escape
 wait_for_title "3. Files and file names"
 

@@ -12,7 +12,7 @@ if ! command -v valgrind >/dev/null 2>&1; then
     echo "SKIP: valgrind is not installed"
     exit 77
 fi
-if ldd "$VELLOR" 2>/dev/null | grep -q -e asan -e ubsan; then
+if ldd "$VELLOR" 2>/dev/null | grep >/dev/null -e asan -e ubsan; then
     echo "SKIP: a sanitizer build cannot run under valgrind"
     exit 77
 fi
@@ -80,7 +80,7 @@ if [ "$VT_RC" != 0 ]; then
     cat "$LOG"
     vt_fail "exit status $VT_RC under memcheck (99: memcheck found errors)"
 fi
-if grep -q "ERROR SUMMARY: [1-9]" "$LOG" || grep -q "definitely lost: [1-9]" "$LOG"; then
+if grep -q "ERROR SUMMARY: [1-9]" "$LOG" || grep >/dev/null "definitely lost: [1-9]" "$LOG"; then
     cat "$LOG"
     vt_fail "memcheck reported errors"
 fi

@@ -191,7 +191,7 @@ vt_expect_same_dump() {
 # usage: vt_wait_text PATTERN [SECONDS] (a grep pattern, anywhere in the pane)
 vt_wait_text() {
     local limit=$((${2:-10} * 20)) i=0
-    until tmx capture-pane -p -t vt 2>/dev/null | grep -q -- "$1"; do
+    until tmx capture-pane -p -t vt 2>/dev/null | grep >/dev/null -- "$1"; do
         i=$((i + 1))
         [ "$i" -le "$limit" ] || vt_fail "timed out waiting for '$1'"
         sleep 0.05
@@ -201,7 +201,7 @@ vt_wait_text() {
 # usage: vt_wait_gone PATTERN [SECONDS]
 vt_wait_gone() {
     local limit=$((${2:-10} * 20)) i=0
-    while tmx capture-pane -p -t vt 2>/dev/null | grep -q -- "$1"; do
+    while tmx capture-pane -p -t vt 2>/dev/null | grep >/dev/null -- "$1"; do
         i=$((i + 1))
         [ "$i" -le "$limit" ] || vt_fail "timed out waiting for '$1' to go"
         sleep 0.05
@@ -415,7 +415,7 @@ vt_expect_restored() {
     vt_wait_text "AFTER-RUN"
     # Without an alternate screen (vt100) the program's last screen stays, as on the real one.
     if tput -T"$VT_TERM" smcup >/dev/null 2>&1; then
-        tmx capture-pane -p -t vt | grep -q "BEFORE-RUN" ||
+        tmx capture-pane -p -t vt | grep >/dev/null "BEFORE-RUN" ||
             vt_fail "the shell's screen was not restored"
     fi
 }
