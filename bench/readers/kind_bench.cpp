@@ -100,26 +100,27 @@ ProgramKindFigures measureKinds(const KindProgram& p, int runs, int samples, int
             // several bytes is known; the other one's is not.
             const Limit limit = fewestBytes(before, s.screen(), margins, margins);
             const int k = static_cast<int>(*step.kind);
-            if (static_cast<long>(n) < limit.bytes) {
-                ++f.belowLimit;
-                if (std::getenv("VELLOR_BENCH_SHOW_BELOW")) {
-                    const std::string& out = s.pty().recentOutput();
-                    std::string shown;
-                    for (size_t i = out.size() > n ? out.size() - n : 0; i < out.size(); ++i) {
-                        const auto ch = static_cast<unsigned char>(out[i]);
-                        if (ch == 0x1b) {
-                            shown += "\\e";
-                        } else if (ch < 0x20) {
-                            shown += "^" + std::string(1, static_cast<char>(ch + 64));
-                        } else {
-                            shown += static_cast<char>(ch);
-                        }
+            const bool below = static_cast<long>(n) < limit.bytes;
+            if (below) ++f.belowLimit;
+            // VELLOR_BENCH_SHOW_KIND=<kind name> shows what the program wrote for each such key.
+            const char* showKind = std::getenv("VELLOR_BENCH_SHOW_KIND");
+            if ((below && std::getenv("VELLOR_BENCH_SHOW_BELOW")) ||
+                (showKind && std::string(showKind) == keyKindName(*step.kind))) {
+                const std::string& out = s.pty().recentOutput();
+                std::string shown;
+                for (size_t i = out.size() > n ? out.size() - n : 0; i < out.size(); ++i) {
+                    const auto ch = static_cast<unsigned char>(out[i]);
+                    if (ch == 0x1b) {
+                        shown += "\\e";
+                    } else if (ch < 0x20) {
+                        shown += "^" + std::string(1, static_cast<char>(ch + 64));
+                    } else {
+                        shown += static_cast<char>(ch);
                     }
-                    std::cerr << p.label << ", " << keyKindName(*step.kind) << ": " << n
-                              << " bytes under the limit " << limit.bytes << " (" << limit.how
-                              << "):\n"
-                              << shown << "\n";
                 }
+                std::cerr << p.label << ", " << keyKindName(*step.kind) << ": " << n
+                          << " bytes, limit " << limit.bytes << " (" << limit.how << "):\n"
+                          << shown << "\n";
             }
             bytes[k].push_back(static_cast<double>(n));
             limits[k].push_back(static_cast<double>(limit.bytes));

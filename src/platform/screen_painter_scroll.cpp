@@ -315,11 +315,9 @@ void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top,
     }
     out += scrollRegions_.get(static_cast<size_t>(t) * 1024 + static_cast<size_t>(b),
                               [&] { return codes_.scrollRegion(t, b); });
-    if (rect) {
-        out += codes_.leftRightMargins(originX_ + left, originX_ + right);
-        // Inside the margins, where every terminal that keeps them scrolls them.
-        out += moveToCode(shift > 0 ? b : t, originX_ + left);
-    }
+    // SU and SD move the rows inside the margins wherever the cursor is (unlike IL, DL and a
+    // line feed, which need it inside), so setting the margins, which homes it, is all.
+    if (rect) out += codes_.leftRightMargins(originX_ + left, originX_ + right);
     const int n = std::abs(shift);
     if (shift > 0 && codes_.scrollUp) {
         out +=
@@ -327,7 +325,7 @@ void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top,
     } else if (shift < 0 && codes_.scrollDown) {
         out += scrollCounts_.get(static_cast<size_t>(n) * 2, [&] { return codes_.scrollDown(n); });
     } else {
-        if (!rect) out += moveToCode(shift > 0 ? b : t, 0);
+        out += moveToCode(shift > 0 ? b : t, rect ? originX_ + left : 0);
         const std::string& one = shift > 0 ? codes_.scrollForward : codes_.scrollBackward;
         for (int i = 0; i < n; ++i) out += one;
     }

@@ -92,7 +92,8 @@ class FakeTerminal {
             }
             if (b == '\n') {
                 if (row == bottom_) {
-                    scroll(top_, bottom_, 1);
+                    // Beside the left and right margins a line feed scrolls nothing.
+                    if (insideMargins()) scroll(top_, bottom_, 1);
                 } else {
                     ++row;
                 }
@@ -113,6 +114,7 @@ class FakeTerminal {
     bool pendingWrap = false;
 
   private:
+    bool insideMargins() const { return !lrmm || (col >= left_ && col <= right_); }
     // Rows top..bottom move up by n (down for negative n); the rows left come in blank.
     void scroll(int top, int bottom, int n) {
         std::vector<Shown> moved(cells_);
@@ -141,7 +143,7 @@ class FakeTerminal {
         EXPECT_LT(i + 1, s.size());
         if (s[i + 1] == 'M') {
             if (row == top_) {
-                scroll(top_, bottom_, -1);
+                if (insideMargins()) scroll(top_, bottom_, -1);
             } else {
                 --row;
             }

@@ -180,14 +180,18 @@ TEST_F(ScreenPainterTest, WithMarginsOnlyTheToldRectangleScrolls) {
 }
 
 // Moves told right, told wrong, or not told at all, with and without margins, in every
-// palette: the terminal always shows exactly the screen, and margin codes go only to a
-// terminal that keeps margins.
+// palette, and by line feeds where the terminal has no SU and SD: the terminal always shows
+// exactly the screen, and margin codes go only to a terminal that keeps margins.
 TEST_F(ScreenPainterTest, RandomToldMovesAlwaysShowExactlyTheScreen) {
     std::mt19937 rng(777);
     for (bool margins : {false, true}) {
         for (Palette palette : {Palette::Xterm256, Palette::Ansi8, Palette::Mono}) {
             codes = marginCodes();
             codes.backColorErase = palette != Palette::Ansi8;
+            if (palette == Palette::Ansi8) {
+                codes.scrollUp = nullptr;
+                codes.scrollDown = nullptr;
+            }
             painter.configure(codes, palette, true);
             painter.useMargins(margins);
             painter.place(kRows, kCols, kOriginX, kOriginY);
