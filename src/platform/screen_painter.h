@@ -259,6 +259,25 @@ class ScreenPainter {
     std::array<RowFill, kWidth * kHeight> fill_{};
     std::array<bool, kHeight> rowMarked_{};
     std::vector<RowFill> blankFill_;
+    // How the rows a scroll leaves arrive: blank in a colour set before it (coloured), or in
+    // the attributes in force (normal: reset first), and what they then show.
+    struct ScrollBlank {
+        bool coloured = false;
+        bool normal = false;
+        CellWord blank = 0;
+        RowFill fill = RowFill::Unknown;
+    };
+    ScrollBlank scrollBlank(const CellWord* cells, int top, int bottom, int left, int right,
+                            int shift);
+    void scrollRectWith(std::string& out, int top, int bottom, int left, int right, int shift,
+                        const ScrollBlank& how);
+    void vacateRow(int r, int left, int right, const ScrollBlank& how);
+    // Whether a whole-width scroll of rows top..bottom costs less leaving its far row (the last
+    // going up, the first going down) where it is.
+    bool cheaperKeepingFarRow(const CellWord* cells, int top, int bottom, int shift,
+                              const ScrollBlank& how);
+    std::vector<CellWord> farRowsShown_;  // cheaperKeepingFarRow()'s saved rows
+    std::vector<RowFill> farRowsFill_;
     bool margins_ = false;
     bool marginModeOn_ = false;  // sent marginsOn and nothing since has switched it off
     bool wideRepeat_ = false;

@@ -271,32 +271,139 @@ void ScreenPainter::applyMove(std::string& out, const CellWord* cells, const Scr
         if (scrollGain(cells, top, bottom, left, right, move.shift, blank) < kLeastScrollGain)
             return;
     }
-    scrollRect(out, cells, top, bottom, left, right, move.shift);
+    const ScrollBlank how = scrollBlank(cells, top, bottom, left, right, move.shift);
+    // Whole rows carry the frame beside the text, whose corner row (a scroll bar's arrow)
+    // often costs more to draw again than the line of text that moves past it.
+    int from = top, to = bottom;
+    if (left == 0 && right == kWidth - 1 &&
+        cheaperKeepingFarRow(cells, top, bottom, move.shift, how)) {
+        if (move.shift > 0) {
+            --to;
+        } else {
+            ++from;
+        }
+    }
+    scrollRectWith(out, from, to, left, right, move.shift, how);
 }
 
-void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top, int bottom,
-                               int left, int right, int shift) {
+ScreenPainter::ScrollBlank ScreenPainter::scrollBlank(const CellWord* cells, int top, int bottom,
+                                                      int left, int right, int shift) {
     const bool rect = left > 0 || right < kWidth - 1;
     // The rows left come in blank in the background in force. Where the terminal is wider than
     // the screen and whole rows scroll, their ends beside it must stay blank in the normal
     // colours; on a monochrome screen normal blanks need no drawing; where moving in modes is
     // not safe the cursor is moved below. Elsewhere, where the terminal erases in colour, the
     // colour of a blank the new rows hold makes them arrive right.
-    const bool normal =
+    ScrollBlank how;
+    how.normal =
         (!rect && termCols_ > kWidth) || codes_.moveResetsModes || palette_ == Palette::Mono;
-    CellWord blank = 0;
-    const bool coloured = !normal && codes_.backColorErase &&
-                          cheapestBlank(cells, top, bottom, left, right, shift, blank) &&
-                          !showsNormalBlank(blank);
-    if (coloured) {
+    how.coloured = !how.normal && codes_.backColorErase &&
+                   cheapestBlank(cells, top, bottom, left, right, shift, how.blank) &&
+                   !showsNormalBlank(how.blank);
+    const bool normalInForce =
+        how.normal || (state_.styleKnown && state_.style == CellStyle{} && !state_.lineDrawing);
+    how.fill = how.coloured    ? RowFill::AsShown
+               : normalInForce ? RowFill::NormalBlank
+                               : RowFill::Unknown;
+    return how;
+}
+
+void ScreenPainter::vacateRow(int r, int left, int right, const ScrollBlank& how) {
+    for (int c = left; c <= right; ++c) {
+        if (how.coloured) {
+            shown_[r * kWidth + c] = how.blank;
+            fill_[r * kWidth + c] = RowFill::AsShown;
+        } else {
+            fill_[r * kWidth + c] = how.fill;
+            rowMarked_[r] = true;
+        }
+    }
+}
+
+bool ScreenPainter::cheaperKeepingFarRow(const CellWord* cells, int top, int bottom, int shift,
+                                         const ScrollBlank& how) {
+    const int n = std::abs(shift);
+    if (bottom - top <= n) return false;
+    // Only the far row and the n rows beside it differ between the two.
+    const int first = shift > 0 ? bottom - n : top;
+    const int last = shift > 0 ? bottom : top + n;
+    const auto rowsFrom = shown_.begin() + first * kWidth;
+    const auto rowsTo = shown_.begin() + (last + 1) * kWidth;
+    farRowsShown_.assign(rowsFrom, rowsTo);
+    farRowsFill_.assign(fill_.begin() + first * kWidth, fill_.begin() + (last + 1) * kWidth);
+    std::array<bool, kHeight> marked = rowMarked_;
+    const State state = state_;
+    const bool known = cursorKnown_;
+    State arrived = state_;
+    if (how.coloured) {
+        transition(state_, wantedStyle(state_, how.blank), arrived);
+        arrived.lineDrawing = false;
+    } else if (how.normal) {
+        arrived = State{true, CellStyle{}, false};
+    }
+    auto cost = [&](bool keep) {
+        const int lo = keep && shift < 0 ? top + 1 : top;
+        const int hi = keep && shift > 0 ? bottom - 1 : bottom;
+        for (int r = first; r <= last; ++r) {
+            const auto saved = static_cast<std::ptrdiff_t>((r - first) * kWidth);
+            int from = r;
+            if (r >= lo && r <= hi) from = r + shift;
+            rowMarked_[r] = marked[r];
+            if (from < lo || from > hi) {
+                if (r >= lo && r <= hi) {
+                    std::copy(farRowsShown_.begin() + saved, farRowsShown_.begin() + saved + kWidth,
+                              shown_.begin() + r * kWidth);
+                    std::copy(farRowsFill_.begin() + saved, farRowsFill_.begin() + saved + kWidth,
+                              fill_.begin() + r * kWidth);
+                    vacateRow(r, 0, kWidth - 1, how);
+                    continue;
+                }
+                from = r;  // the kept row
+            }
+            const auto source = static_cast<std::ptrdiff_t>((from - first) * kWidth);
+            std::copy(farRowsShown_.begin() + source, farRowsShown_.begin() + source + kWidth,
+                      shown_.begin() + r * kWidth);
+            std::copy(farRowsFill_.begin() + source, farRowsFill_.begin() + source + kWidth,
+                      fill_.begin() + r * kWidth);
+            rowMarked_[r] = marked[r] || marked[from];
+        }
+        state_ = arrived;
+        cursorKnown_ = false;
+        const int t = originY_ + lo;
+        const int b = originY_ + hi;
+        return rowsCost(cells, first, last) +
+               scrollRegions_
+                   .get(static_cast<size_t>(t) * 1024 + static_cast<size_t>(b),
+                        [&] { return codes_.scrollRegion(t, b); })
+                   .size();
+    };
+    const bool keep = cost(true) < cost(false);
+    std::copy(farRowsShown_.begin(), farRowsShown_.end(), rowsFrom);
+    std::copy(farRowsFill_.begin(), farRowsFill_.end(), fill_.begin() + first * kWidth);
+    rowMarked_ = marked;
+    state_ = state;
+    cursorKnown_ = known;
+    return keep;
+}
+
+void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top, int bottom,
+                               int left, int right, int shift) {
+    scrollRectWith(out, top, bottom, left, right, shift,
+                   scrollBlank(cells, top, bottom, left, right, shift));
+}
+
+void ScreenPainter::scrollRectWith(std::string& out, int top, int bottom, int left, int right,
+                                   int shift, const ScrollBlank& how) {
+    const bool rect = left > 0 || right < kWidth - 1;
+    if (how.coloured) {
         State after;
-        out += transition(state_, wantedStyle(state_, blank), after);
+        out += transition(state_, wantedStyle(state_, how.blank), after);
         state_ = after;
         if (state_.lineDrawing) {
             out += codes_.lineDrawingOff;
             state_.lineDrawing = false;
         }
-    } else if (normal) {
+    } else if (how.normal) {
         if (!state_.styleKnown || state_.style != CellStyle{}) {
             out += resetFrom(state_);
             if (resetEndsLineDrawing_) state_.lineDrawing = false;
@@ -304,9 +411,6 @@ void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top,
         if (state_.lineDrawing) out += codes_.lineDrawingOff;
         state_ = State{true, CellStyle{}, false};
     }
-    const RowFill fill = state_.styleKnown && state_.style == CellStyle{} && !state_.lineDrawing
-                             ? RowFill::NormalBlank
-                             : RowFill::Unknown;
     const int t = originY_ + top;
     const int b = originY_ + bottom;
     if (rect && !marginModeOn_) {
@@ -354,23 +458,12 @@ void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top,
                   fill_.begin() + to * kWidth + left);
         rowMarked_[to] = rowMarked_[to] || rowMarked_[from];
     };
-    auto vacate = [&](int r) {
-        for (int c = left; c <= right; ++c) {
-            if (coloured) {
-                shown_[r * kWidth + c] = blank;
-                fill_[r * kWidth + c] = RowFill::AsShown;
-            } else {
-                fill_[r * kWidth + c] = fill;
-                rowMarked_[r] = true;
-            }
-        }
-    };
     if (shift > 0) {
         for (int r = top; r + shift <= bottom; ++r) moveRow(r, r + shift);
-        for (int r = bottom - shift + 1; r <= bottom; ++r) vacate(r);
+        for (int r = bottom - shift + 1; r <= bottom; ++r) vacateRow(r, left, right, how);
     } else {
         for (int r = bottom; r + shift >= top; --r) moveRow(r, r + shift);
-        for (int r = top; r < top - shift; ++r) vacate(r);
+        for (int r = top; r < top - shift; ++r) vacateRow(r, left, right, how);
     }
 }
 

@@ -124,6 +124,62 @@ TEST_F(ScreenPainterTest, AToldMoveScrollsWholeRowsWithTheShortestCodes) {
     expectScreen(term, cells, Palette::Xterm256, true, codes, "after drawing", 0, 0);
 }
 
+// A text window whose scroll bar has its arrows in the first and last rows; every fourth line
+// of text is empty.
+void drawWindowWithArrows(std::vector<CellWord>& cells, int firstLine) {
+    for (int r = 3; r <= 21; ++r) {
+        auto at = [&](int col) -> CellWord& { return cells[(r - 1) * 80 + col - 1]; };
+        at(7) = makeCell(0xB3, 0x13);
+        const int line = firstLine + r - 3;
+        std::string text;
+        for (int i = 0; line % 4 != 3 && i < 20 + line % 13; ++i)
+            text += static_cast<char>('a' + (line * 7 + i * 5) % 26);
+        for (int c = 8; c <= 71; ++c) {
+            const size_t i = static_cast<size_t>(c - 8);
+            at(c) = makeCell(i < text.size() ? static_cast<uint8_t>(text[i]) : ' ', 0x1E);
+        }
+        at(72) = r == 3    ? makeCell(0x18, 0x31)
+                 : r == 21 ? makeCell(0x19, 0x31)
+                           : makeCell(0xB1, 0x13);
+        at(73) = makeCell(0xB1, 0x08);
+    }
+}
+
+// Without margins whole rows scroll, arrows and all. Where the line that moves off the arrow's
+// row is empty, leaving that row where it is and drawing the two lines beside it costs less
+// than drawing the arrow again; where it has text, the whole region scrolls.
+TEST_F(ScreenPainterTest, AWholeRowScrollKeepsTheArrowRowWhereThatCostsLess) {
+    struct Case {
+        int firstLine, shift;
+        const char* region;
+    };
+    // Before the scroll, line firstLine is in row 3 and line firstLine + 18 in row 21.
+    const Case cases[] = {
+        {1, 1, "\x1b[3;20r"},   // line 19, empty, leaves row 21 going up
+        {3, 1, "\x1b[3;21r"},   // line 21 has text
+        {3, -1, "\x1b[4;21r"},  // line 3, empty, leaves row 3 going down
+        {5, -1, "\x1b[3;21r"},  // line 5 has text
+    };
+    for (const Case& k : cases) {
+        const std::string what =
+            "first line " + std::to_string(k.firstLine) + ", shift " + std::to_string(k.shift);
+        codes = marginCodes();
+        painter.configure(codes, Palette::Xterm256, true);
+        painter.place(ScreenPainter::kHeight, ScreenPainter::kWidth, 0, 0);
+        term = FakeTerminal(ScreenPainter::kHeight, ScreenPainter::kWidth);
+        cells.assign(kCells, makeCell(0xB1, 0x17));
+        drawWindowWithArrows(cells, k.firstLine);
+        term.feed(painter.paint(cells.data(), 1, 1, false, {}));
+        drawWindowWithArrows(cells, k.firstLine + k.shift);
+        const std::string bytes =
+            painter.paint(cells.data(), 1, 1, false, {{8, 71, 3, 21, k.shift}});
+        term.feed(bytes);
+        EXPECT_NE(bytes.find(k.region), std::string::npos) << what << ": " << bytes;
+        expectScreen(term, cells, Palette::Xterm256, true, codes, what, 0, 0);
+        if (HasFailure()) return;
+    }
+}
+
 // Rows that are the text's colour from edge to edge arrive blank in it: its colour is set
 // before the scroll, and only the new text is written.
 TEST_F(ScreenPainterTest, RowsOfOneColourArriveInItsBlank) {
