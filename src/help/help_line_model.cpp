@@ -4,6 +4,14 @@ namespace vellor {
 
 namespace {
 
+// The end, toggle, marker and break bytes; every other byte is a character.
+bool isControl(uint8_t b) {
+    constexpr unsigned kControlBytes = 1u << SECTENDMARK | 1u << ATTR1TOGGLE | 1u << ATTR2TOGGLE |
+                                       1u << ATTR3TOGGLE | 1u << INDEXMARKER | 1u << XREFTOGGLE |
+                                       1u << PAGEBRKMARK | 1u << LINEBRKMARK;
+    return b < 32 && (kControlBytes >> b & 1u);
+}
+
 bool isToggle(uint8_t b) {
     return b == ATTR1TOGGLE || b == ATTR2TOGGLE || b == ATTR3TOGGLE || b == XREFTOGGLE;
 }
@@ -66,6 +74,10 @@ ShLineRec shFirstLineRec() {
 void shNextLine(const TopicText& text, const ShLineRec& line, ShLineRec& next) {
     ShLineRec pos = line;
     for (;;) {
+        // Plain characters are most of a line: stepped over without reading them as items.
+        size_t ofs = pos.textOfs;
+        while (ofs < text.size && !isControl(text.data[ofs])) ++ofs;
+        pos.textOfs = static_cast<uint16_t>(ofs);
         TextItem item = readItem(text, pos);
         if (item.kind == TextItemKind::LineEnd) break;
         if (item.kind == TextItemKind::TextEnd) {

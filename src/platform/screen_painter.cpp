@@ -112,6 +112,10 @@ void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
             if (shown) drawingText_[ch] = std::string(1, shown);
         }
     }
+    for (int i = 0; i < 256; ++i) {
+        normalStyle_[i] = looks_[i].style == CellStyle{};
+        sentAsSpace_[i] = drawingText_[i].empty() && plainText_[i] == " ";
+    }
     shownValid_ = false;
     clearCodeCaches();
     forget();
@@ -292,7 +296,12 @@ const std::string& ScreenPainter::transition(const State& from, const CellStyle&
 size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) {
     bool drawing = false;
     const std::string& text = textOf(cell, drawing);
-    size_t cost = transition(from, wantedStyle(from, cell), after).size() + text.size();
+    size_t cost = text.size();
+    if (from.styleKnown && from.style == styleOf(cell)) {
+        after = from;
+    } else {
+        cost += transition(from, wantedStyle(from, cell), after).size();
+    }
     if (drawing != after.lineDrawing) {
         cost += drawing ? codes_.lineDrawingOn.size() : codes_.lineDrawingOff.size();
         after.lineDrawing = drawing;
@@ -405,9 +414,12 @@ void ScreenPainter::putCell(std::string& out, int row, int col, CellWord cell) {
     if (!cursorKnown_ || cursorRow_ != row || cursorCol_ != col) moveCursor(out, row, col);
     bool drawing = false;
     const std::string& text = textOf(cell, drawing);
-    State after;
-    out += transition(state_, wantedStyle(state_, cell), after);
-    state_ = after;
+    // In the style in force there is nothing to weigh or send.
+    if (!state_.styleKnown || !(state_.style == styleOf(cell))) {
+        State after;
+        out += transition(state_, wantedStyle(state_, cell), after);
+        state_ = after;
+    }
     if (drawing != state_.lineDrawing) {
         out += drawing ? codes_.lineDrawingOn : codes_.lineDrawingOff;
         state_.lineDrawing = drawing;
@@ -427,8 +439,8 @@ bool ScreenPainter::erases(CellWord cell) const {
 }
 
 bool ScreenPainter::showsNormalBlank(CellWord cell) const {
-    bool drawing = false;
-    return styleOf(cell) == CellStyle{} && textOf(cell, drawing) == " " && !drawing;
+    const uint8_t attr = cellAttr(cell);
+    return normalStyle_[attr] && (looks_[attr].blank || sentAsSpace_[cellChar(cell)]);
 }
 
 // Writes a run of equal cells with the terminal's repeat code where that is shorter; returns
@@ -576,6 +588,25 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
         following_ = nullptr;
         for (int i = 0; i < wrote; ++i) shown_[base + c + i] = cells[base + c + i];
         c += wrote - 1;
+        // The text after it, changed, in the style in force and unlike the cell after each:
+        // written as putCell would write it, without weighing runs, styles or moves.
+        if (valid && state_.styleKnown) {
+            while (c + 1 < kWidth && cursorKnown_ && cursorRow_ == row &&
+                   cursorCol_ == originX_ + c + 1) {
+                const CellWord cell = cells[base + c + 1];
+                if (!changed(base + c + 1) || (c + 2 < kWidth && cells[base + c + 2] == cell) ||
+                    !(state_.style == styleOf(cell)) ||
+                    (codes_.lastCellScrolls && row == termRows_ - 1 && cursorCol_ == termCols_ - 1))
+                    break;
+                bool drawing = false;
+                const std::string& text = textOf(cell, drawing);
+                if (drawing != state_.lineDrawing) break;
+                out += text;
+                shown_[base + c + 1] = cell;
+                ++c;
+                if (++cursorCol_ >= termCols_) cursorKnown_ = false;
+            }
+        }
         const int next = nextChanged(c + 1);
         if (next >= kWidth) break;
         int gap = next - c - 1;
@@ -586,9 +617,10 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
             for (int g = c + 1; g < next; ++g) over += cellCost(s, cells[base + g], s);
             State ignored;
             over += cellCost(s, cells[base + next], ignored);
-            size_t jump = cheapestMove(row, originX_ + next, nullptr) +
-                          cellCost(state_, cells[base + next], ignored);
-            if (over <= jump) {
+            const size_t nextCost = cellCost(state_, cells[base + next], ignored);
+            // Any move is at least a byte: a gap no dearer than that is written over unweighed.
+            if (over <= nextCost + 1 ||
+                over <= nextCost + cheapestMove(row, originX_ + next, nullptr)) {
                 for (int g = c + 1; g < next; ++g) {
                     following_ = cells + base + g + 1;
                     putCell(out, row, originX_ + g, cells[base + g]);

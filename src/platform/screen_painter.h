@@ -219,6 +219,8 @@ class ScreenPainter {
     std::array<std::string, 256> plainText_{};    // bytes outside the alternate set
     std::array<std::string, 256> drawingText_{};  // bytes inside it; empty when not drawn so
     std::array<bool, 256> blankGlyph_{};          // the character shows as a plain blank
+    std::array<bool, 256> normalStyle_{};         // by attribute: the terminal's normal style
+    std::array<bool, 256> sentAsSpace_{};         // by character: sent as a space, not drawn
     std::string sgr_;                             // the last transition's codes
     // Transitions already worked out, by the two states packed (colours below 256 only):
     // painting asks for the same few again and again, also to weigh ways against each other.
