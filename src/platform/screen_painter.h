@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/crt.h"
@@ -126,32 +127,22 @@ class ScreenPainter {
     int lastShownRow() const { return std::min(kHeight, termRows_ - originY_) - 1; }
 
   private:
-    // What a code function gave for each small argument, so that each code is formatted once.
-    // Keys are small (a cell, a count, a colour): a table indexed by them. Codes stay where they
-    // are while the table grows, so that several can be held at once.
+    // What a code function gave for each argument, so that each code is formatted once. Keys
+    // are sparse (a character and a count, the rows of a region): a table indexed by them would
+    // build thousands of empty codes at the first of them. Codes stay where they are while
+    // others are added, so that several can be held at once.
     class CodeCache {
       public:
-        void clear() {
-            codes_.clear();
-            known_.clear();
-        }
+        void clear() { codes_.clear(); }
         template <class Make>
         const std::string& get(size_t key, Make&& make) {
-            if (key >= known_.size()) {
-                known_.resize(key + 1, 0);
-                codes_.resize(key + 1);
-            }
-            std::string& code = codes_[key];
-            if (!known_[key]) {
-                code = make();
-                known_[key] = 1;
-            }
-            return code;
+            auto [at, added] = codes_.try_emplace(key);
+            if (added) at->second = make();
+            return at->second;
         }
 
       private:
-        std::deque<std::string> codes_;
-        std::vector<uint8_t> known_;
+        std::unordered_map<size_t, std::string> codes_;
     };
     struct State {
         bool styleKnown = false;
