@@ -30,6 +30,10 @@ struct MatchCase {
     uint16_t key;  // the key word reported with the command
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MatchingTest : public ::testing::TestWithParam<MatchCase> {
   protected:
     void SetUp() override { initCommandTables(); }

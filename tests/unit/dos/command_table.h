@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct CommandCase {
     std::vector<std::string> expected;
     std::function<void(Session&)> check = nullptr;  // state afterwards
 };
+
+// Test names show the command line, not a dump of the case's bytes.
+inline void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << c.line;
+}
 
 inline void runCase(const CommandCase& c) {
     Session s;

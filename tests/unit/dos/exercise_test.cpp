@@ -98,6 +98,10 @@ struct ProblemCase {
     const char* words;  // part of the message
 };
 
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ParseExerciseProblems : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(ParseExerciseProblems, ReportsTheLine) {

@@ -275,6 +275,11 @@ struct MouseCase {
     bool shownBefore;
 };
 
+void PrintTo(const MouseCase& c, std::ostream* os) {
+    *os << "mouse " << (c.processorMouse ? "on" : "off") << ", cursor "
+        << (c.shownBefore ? "shown" : "hidden") << " before";
+}
+
 class CommandWindowMouseTest : public CommandWindowTest,
                                public ::testing::WithParamInterface<MouseCase> {};
 
