@@ -80,22 +80,28 @@ TerminalCodes marginCodes() {
     return c;
 }
 
-// A framed text window, rows 3..21, text in columns 8..71, a scroll bar in 72 and a shadow.
+// Row r of a framed text window: the frame's edge in column 7, the text in 8..71, the scroll
+// bar's cell in 72 and the shadow in 73.
+void drawWindowRow(std::vector<CellWord>& cells, int r, const std::string& text, CellWord bar) {
+    auto at = [&](int col) -> CellWord& { return cells[(r - 1) * 80 + col - 1]; };
+    at(7) = makeCell(0xB3, 0x13);
+    for (int c = 8; c <= 71; ++c) {
+        const size_t i = static_cast<size_t>(c - 8);
+        at(c) = makeCell(i < text.size() ? static_cast<uint8_t>(text[i]) : ' ', 0x1E);
+    }
+    at(72) = bar;
+    at(73) = makeCell(0xB1, 0x08);
+}
+
+// A framed text window, rows 3..21, with a slider in its scroll bar.
 void drawWindow(std::vector<CellWord>& cells, int firstLine) {
     for (int r = 3; r <= 21; ++r) {
-        auto at = [&](int col) -> CellWord& { return cells[(r - 1) * 80 + col - 1]; };
-        at(7) = makeCell(0xB3, 0x13);
         // Lines that differ all along, as text does.
         const int line = firstLine + r - 3;
         std::string text;
         for (int w = 0; w < 9; ++w)
             text += std::string(1 + (line * 7 + w * 3) % 5, 'a' + (line + w) % 26) + " ";
-        for (int c = 8; c <= 71; ++c) {
-            const size_t i = static_cast<size_t>(c - 8);
-            at(c) = makeCell(i < text.size() ? static_cast<uint8_t>(text[i]) : ' ', 0x1E);
-        }
-        at(72) = makeCell(r == 3 + firstLine % 19 ? 0xDB : 0xB1, 0x13);
-        at(73) = makeCell(0xB1, 0x08);
+        drawWindowRow(cells, r, text, makeCell(r == 3 + firstLine % 19 ? 0xDB : 0xB1, 0x13));
     }
 }
 
@@ -128,20 +134,14 @@ TEST_F(ScreenPainterTest, AToldMoveScrollsWholeRowsWithTheShortestCodes) {
 // of text is empty.
 void drawWindowWithArrows(std::vector<CellWord>& cells, int firstLine) {
     for (int r = 3; r <= 21; ++r) {
-        auto at = [&](int col) -> CellWord& { return cells[(r - 1) * 80 + col - 1]; };
-        at(7) = makeCell(0xB3, 0x13);
         const int line = firstLine + r - 3;
         std::string text;
         for (int i = 0; line % 4 != 3 && i < 20 + line % 13; ++i)
             text += static_cast<char>('a' + (line * 7 + i * 5) % 26);
-        for (int c = 8; c <= 71; ++c) {
-            const size_t i = static_cast<size_t>(c - 8);
-            at(c) = makeCell(i < text.size() ? static_cast<uint8_t>(text[i]) : ' ', 0x1E);
-        }
-        at(72) = r == 3    ? makeCell(0x18, 0x31)
-                 : r == 21 ? makeCell(0x19, 0x31)
-                           : makeCell(0xB1, 0x13);
-        at(73) = makeCell(0xB1, 0x08);
+        const CellWord bar = r == 3    ? makeCell(0x18, 0x31)
+                             : r == 21 ? makeCell(0x19, 0x31)
+                                       : makeCell(0xB1, 0x13);
+        drawWindowRow(cells, r, text, bar);
     }
 }
 
