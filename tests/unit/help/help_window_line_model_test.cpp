@@ -162,6 +162,29 @@ TEST(HelpWindowLineModel, TextWithoutEndMarkEndsAtTheBufferEnd) {
     EXPECT_EQ(prev.textOfs, 0);
 }
 
+// Every byte value in the middle of a line: breaks end it, the end mark ends the text, a marker
+// takes the next two bytes as its topic, toggles change the stack, and all else is text.
+TEST(HelpWindowLineModel, EveryByteValueInsideALine) {
+    for (int b = 0; b < 256; ++b) {
+        const std::vector<uint8_t> bytes = {'a', static_cast<uint8_t>(b), 'c', 13, 'd', 0};
+        const std::vector<ShLineRec> lines = forwardLines(view(bytes));
+        const bool toggle = b == 1 || b == 2 || b == 3 || b == 5;
+        if (b == 12 || b == 13) {
+            ASSERT_EQ(lines.size(), 3u) << "byte " << b;
+            EXPECT_EQ(lines[1].textOfs, 2) << "byte " << b;
+        } else if (b == 0 || b == 4) {
+            EXPECT_EQ(lines.size(), 1u) << "byte " << b;
+        } else {
+            ASSERT_EQ(lines.size(), 2u) << "byte " << b;
+            EXPECT_EQ(lines[1].textOfs, 4) << "byte " << b;
+            EXPECT_EQ(lines[1].flexSp, toggle ? 1 : 0) << "byte " << b;
+            if (toggle) {
+                EXPECT_EQ(lines[1].flexStk[1], b);
+            }
+        }
+    }
+}
+
 TEST(HelpWindowLineModel, SameVariableForLineAndResult) {
     auto bytes = topicBytes({"one", "two", "three"});
     const TopicText t = view(bytes);
