@@ -22,9 +22,10 @@ struct CommandCase {
     std::function<void(Session&)> check = nullptr;  // state afterwards
 };
 
-// Test names show the command line, not a dump of the case's bytes.
+// Test lists show the case's name, not a dump of its bytes (a command line there, with its
+// wildcards and dots, would be taken apart by test discovery).
 inline void PrintTo(const CommandCase& c, std::ostream* os) {
-    *os << c.line;
+    *os << c.name;
 }
 
 inline void runCase(const CommandCase& c) {
