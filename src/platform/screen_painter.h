@@ -265,6 +265,8 @@ class ScreenPainter {
     void scrollRectWith(std::string& out, int top, int bottom, int left, int right, int shift,
                         const ScrollBlank& how);
     void vacateRow(int r, int left, int right, const ScrollBlank& how);
+    // The code that sets the scrolling region to terminal rows top..bottom (0-based).
+    const std::string& scrollRegionCode(int top, int bottom);
     // Whether a whole-width scroll of rows top..bottom costs less leaving its far row (the last
     // going up, the first going down) where it is.
     bool cheaperKeepingFarRow(const CellWord* cells, int top, int bottom, int shift,

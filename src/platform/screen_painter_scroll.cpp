@@ -286,6 +286,11 @@ void ScreenPainter::applyMove(std::string& out, const CellWord* cells, const Scr
     scrollRectWith(out, from, to, left, right, move.shift, how);
 }
 
+const std::string& ScreenPainter::scrollRegionCode(int top, int bottom) {
+    return scrollRegions_.get(static_cast<size_t>(top) * 1024 + static_cast<size_t>(bottom),
+                              [&] { return codes_.scrollRegion(top, bottom); });
+}
+
 ScreenPainter::ScrollBlank ScreenPainter::scrollBlank(const CellWord* cells, int top, int bottom,
                                                       int left, int right, int shift) {
     const bool rect = left > 0 || right < kWidth - 1;
@@ -369,13 +374,7 @@ bool ScreenPainter::cheaperKeepingFarRow(const CellWord* cells, int top, int bot
         }
         state_ = arrived;
         cursorKnown_ = false;
-        const int t = originY_ + lo;
-        const int b = originY_ + hi;
-        return rowsCost(cells, first, last) +
-               scrollRegions_
-                   .get(static_cast<size_t>(t) * 1024 + static_cast<size_t>(b),
-                        [&] { return codes_.scrollRegion(t, b); })
-                   .size();
+        return rowsCost(cells, first, last) + scrollRegionCode(originY_ + lo, originY_ + hi).size();
     };
     const bool keep = cost(true) < cost(false);
     std::copy(farRowsShown_.begin(), farRowsShown_.end(), rowsFrom);
@@ -417,8 +416,7 @@ void ScreenPainter::scrollRectWith(std::string& out, int top, int bottom, int le
         out += codes_.marginsOn;
         marginModeOn_ = true;
     }
-    out += scrollRegions_.get(static_cast<size_t>(t) * 1024 + static_cast<size_t>(b),
-                              [&] { return codes_.scrollRegion(t, b); });
+    out += scrollRegionCode(t, b);
     // SU and SD move the rows inside the margins wherever the cursor is (unlike IL, DL and a
     // line feed, which need it inside), so setting the margins, which homes it, is all.
     if (rect) out += codes_.leftRightMargins(originX_ + left, originX_ + right);
@@ -442,9 +440,7 @@ void ScreenPainter::scrollRectWith(std::string& out, int top, int bottom, int le
         }
     }
     if (codes_.wholeRegion.empty()) {
-        const int last = termRows_ - 1;
-        out += scrollRegions_.get(static_cast<size_t>(last),
-                                  [&] { return codes_.scrollRegion(0, last); });
+        out += scrollRegionCode(0, termRows_ - 1);
     } else {
         out += codes_.wholeRegion;
     }
