@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/dos.h"
 #include "platform/errorcodes.h"
@@ -53,21 +55,45 @@ uint16_t DosFile::open(const std::string& path, uint8_t shareMode) {
         return err == EWOULDBLOCK ? DOSSHARINGVIOLATION : dosErrorFromErrno(err);
     }
     fd_ = fd;
+    position_ = 0;
+    dropBlocks();
+    identify(identity_);
     return 0;
+}
+
+bool DosFile::identify(Identity& id) const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return false;
+    id = Identity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                  static_cast<uint64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+                  static_cast<int64_t>(st.st_mtim.tv_nsec)};
+    return true;
+}
+
+void DosFile::dropBlocks() {
+    for (Block& b : blocks_) b = Block{};
+}
+
+bool DosFile::changedSinceAsked() {
+    if (fd_ < 0) return false;
+    Identity now;
+    if (identify(now) && now == identity_) return false;
+    identity_ = now;
+    dropBlocks();
+    return true;
 }
 
 uint16_t DosFile::seek(uint32_t position) {
     if (fd_ < 0) return ECNOTOPEN;
-    if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0) return DOSSEEKERROR;
+    position_ = position;
     return 0;
 }
 
-uint16_t DosFile::read(void* buffer, size_t count) {
-    if (fd_ < 0) return ECNOTOPEN;
-    auto* out = static_cast<uint8_t*>(buffer);
+uint16_t DosFile::readAt(uint64_t position, uint8_t* out, size_t count) {
     size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::read(fd_, out + done, count - done);
+        const ssize_t n =
+            ::pread(fd_, out + done, count - done, static_cast<off_t>(position + done));
         if (n < 0) {
             if (errno == EINTR) continue;
             return DOSREADERROR;
@@ -75,6 +101,66 @@ uint16_t DosFile::read(void* buffer, size_t count) {
         if (n == 0) return DOSREADERROR;
         done += static_cast<size_t>(n);
     }
+    return 0;
+}
+
+const DosFile::Block* DosFile::blockAt(uint32_t position) {
+    const uint32_t start = position - position % kBlockSize;
+    Block* slot = &blocks_[0];
+    for (Block& b : blocks_) {
+        if (!b.bytes.empty() && b.start == start) {
+            // A block cut short by the end of the file is read again past it: the file may
+            // have grown since.
+            if (position - start < b.length) {
+                b.lastUse = ++uses_;
+                return &b;
+            }
+            slot = &b;
+            break;
+        }
+        if (b.lastUse < slot->lastUse) slot = &b;
+    }
+    Block& b = *slot;
+    b.bytes.resize(kBlockSize);
+    size_t got = 0;
+    while (got < kBlockSize) {
+        const ssize_t n = ::pread(fd_, b.bytes.data() + got, kBlockSize - got,
+                                  static_cast<off_t>(start) + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got == 0) {
+        b.bytes.clear();
+        b.lastUse = 0;
+        return nullptr;
+    }
+    b.start = start;
+    b.length = got;
+    b.lastUse = ++uses_;
+    return &b;
+}
+
+uint16_t DosFile::read(void* buffer, size_t count) {
+    if (fd_ < 0) return ECNOTOPEN;
+    auto* out = static_cast<uint8_t*>(buffer);
+    if (count > kSmallRead) {
+        const uint16_t err = readAt(position_, out, count);
+        if (err == 0) position_ += count;
+        return err;
+    }
+    size_t done = 0;
+    while (done < count) {
+        const uint64_t at = position_ + done;
+        if (at > UINT32_MAX) return DOSREADERROR;
+        const Block* b = blockAt(static_cast<uint32_t>(at));
+        const size_t offset = static_cast<size_t>(at - (b ? b->start : 0));
+        if (!b || offset >= b->length) return DOSREADERROR;  // past the end
+        const size_t take = std::min(count - done, b->length - offset);
+        std::memcpy(out + done, b->bytes.data() + offset, take);
+        done += take;
+    }
+    position_ += count;
     return 0;
 }
 
@@ -91,6 +177,7 @@ uint16_t DosFile::close() {
     if (fd_ < 0) return ECNOTOPEN;
     ::close(fd_);  // closing drops the lock as well
     fd_ = -1;
+    dropBlocks();
     return 0;
 }
 

@@ -2,9 +2,11 @@
 // and close that report DOS error codes instead of errno values.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vellor {
 
@@ -14,7 +16,6 @@ inline constexpr uint16_t DOSTOOMANYFILES = 4;
 inline constexpr uint16_t DOSACCESSDENIED = 5;
 inline constexpr uint16_t DOSSHARINGVIOLATION = 32;
 inline constexpr uint16_t DOSREADERROR = 100;  // fewer bytes than asked for: read past the end
-inline constexpr uint16_t DOSSEEKERROR = 25;
 
 // Sharing modes of an open, as the DOS open call takes them.
 inline constexpr uint8_t DOSSHARECOMPAT = 0x00;
@@ -39,11 +40,40 @@ class DosFile {
     // Reads exactly `count` bytes at the current position; fewer gives DOSREADERROR.
     uint16_t read(void* buffer, size_t count);
     uint16_t fileSize(uint32_t& bytes) const;
+    // Whether the file has changed (size, time or identity) since it was opened or last asked;
+    // the bytes kept from it are dropped then, so that what follows reads it afresh.
+    bool changedSinceAsked();
     uint16_t close();
     bool isOpen() const { return fd_ >= 0; }
 
   private:
+    // Small reads (an index record, a topic's name) come from a few blocks kept in memory:
+    // the help file's tables sit together near its start, and each read of them would
+    // otherwise cost the kernel a seek and a read.
+    static constexpr size_t kBlockSize = 4096;
+    static constexpr size_t kSmallRead = 512;
+    struct Block {
+        uint32_t start = 0;
+        size_t length = 0;  // short at the end of the file
+        uint64_t lastUse = 0;
+        std::vector<uint8_t> bytes;
+    };
+    const Block* blockAt(uint32_t position);
+    uint16_t readAt(uint64_t position, uint8_t* out, size_t count);
+
+    struct Identity {
+        uint64_t device = 0, inode = 0, size = 0;
+        int64_t seconds = 0, nanoseconds = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    bool identify(Identity& id) const;
+    void dropBlocks();
+
     int fd_ = -1;
+    Identity identity_;
+    uint64_t position_ = 0;
+    std::array<Block, 4> blocks_{};
+    uint64_t uses_ = 0;
 };
 
 }  // namespace vellor
