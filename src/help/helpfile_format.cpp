@@ -143,18 +143,66 @@ bool hwDecompress(uint16_t length, std::span<uint8_t> buffer, size_t source, siz
     size_t count = 0;
     if (written) *written = 0;
     if (source > buffer.size() || length > buffer.size() - source) return false;
-    const bool ok = walkNibbles(
-        length, [&](size_t i) { return buffer[source + i]; },
-        [&](uint8_t value, bool literal, size_t bytesRead) {
-            const size_t pos = destination + count;
-            if (pos >= buffer.size()) return false;
-            if (pos >= source + bytesRead && pos < source + length) return false;
-            buffer[pos] = literal ? value : xlate[value];
+    const size_t size = buffer.size();
+    enum : uint8_t { kPlain, kLow, kHigh } want = kPlain;
+    uint8_t low = 0;
+    // One nibble; the character it completes, or -1.
+    auto step = [&](uint8_t nibble) -> int {
+        if (want == kPlain) {
+            if (nibble < 15) return xlate[nibble];
+            want = kLow;
+        } else if (want == kLow) {
+            low = nibble;
+            want = kHigh;
+        } else {
+            want = kPlain;
+            return low | (nibble << 4);
+        }
+        return -1;
+    };
+    size_t i = 0;
+    while (i < length) {
+        // A byte gives at most two characters, and the kth byte from here is read before the
+        // 2k-1st character from here is written. Where that keeps the output off the bytes not
+        // yet read and inside the buffer for a stretch of bytes, they are decompressed without
+        // a check per character: a topic's text is decompressed at every visit.
+        const size_t pos = destination + count;
+        size_t stretch = 0;
+        if (pos < size) {
+            stretch = std::min<size_t>(length - i, (size - pos) / 2);
+            if (pos < source + length)
+                stretch = pos < source + i ? std::min(stretch, source + i - pos) : 0;
+        }
+        if (stretch > 0) {
+            uint8_t* out = buffer.data();
+            for (const size_t end = i + stretch; i < end; ++i) {
+                const uint8_t byte = buffer[source + i];  // once: the output may reach it after
+                if (const int c = step(byte & 0x0F); c >= 0)
+                    out[destination + count++] = static_cast<uint8_t>(c);
+                if (const int c = step(byte >> 4); c >= 0)
+                    out[destination + count++] = static_cast<uint8_t>(c);
+            }
+            continue;
+        }
+        // Close to the unread bytes or the end: each character checked.
+        const uint8_t byte = buffer[source + i];
+        const size_t bytesRead = i + 1;
+        for (const uint8_t nibble :
+             {static_cast<uint8_t>(byte & 0x0F), static_cast<uint8_t>(byte >> 4)}) {
+            const int c = step(nibble);
+            if (c < 0) continue;
+            const size_t at = destination + count;
+            if (at >= size || (at >= source + bytesRead && at < source + length)) {
+                if (written) *written = count;
+                return false;
+            }
+            buffer[at] = static_cast<uint8_t>(c);
             ++count;
-            return true;
-        });
+        }
+        ++i;
+    }
     if (written) *written = count;
-    return ok;
+    return want == kPlain;
 }
 
 bool decompressText(std::span<const uint8_t> compressed, const XlateArray& table,

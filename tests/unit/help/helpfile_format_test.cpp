@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace vellor {
@@ -81,6 +82,48 @@ TEST(HelpFormatTest, OutputThatWouldOvertakeUnreadInputIsRefused) {
     ASSERT_TRUE(hwDecompress(static_cast<uint16_t>(comp.size()), buffer, need - comp.size(), 0,
                              kExampleTable, &written));
     EXPECT_TRUE(std::equal(plain.begin(), plain.end(), buffer.begin()));
+}
+
+TEST(HelpFormatTest, RoomyAndTightBuffersDecompressAlike) {
+    // With room to spare the decompression skips its per-character checks; it must still give
+    // what the stream says, as in a buffer of the least size that works, and fail alike.
+    std::mt19937 random(1234);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<uint8_t> comp(1 + random() % 40);
+        for (uint8_t& b : comp) {
+            // Mostly table characters, some escapes: both kinds of step, and broken ends.
+            b = static_cast<uint8_t>(random() % 4 == 0 ? 0xF0 | (random() & 0x0F) : random());
+        }
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        std::vector<uint8_t> plain;
+        const bool whole = decompressText(comp, kExampleTable, plain);
+        const size_t n = comp.size();
+        std::vector<uint8_t> roomy(3 * n + 5, 0xAA);
+        std::copy(comp.begin(), comp.end(), roomy.begin() + static_cast<long>(2 * n + 1));
+        size_t written = 0;
+        EXPECT_EQ(
+            hwDecompress(static_cast<uint16_t>(n), roomy, 2 * n + 1, 1, kExampleTable, &written),
+            whole);
+        ASSERT_LE(written, plain.size());
+        EXPECT_TRUE(std::equal(roomy.begin() + 1, roomy.begin() + 1 + static_cast<long>(written),
+                               plain.begin()));
+        if (whole) {
+            EXPECT_EQ(written, plain.size());
+            const size_t need = std::max(inPlaceBufferNeeded(comp), n);
+            std::vector<uint8_t> tight(need);
+            std::copy(comp.begin(), comp.end(), tight.end() - static_cast<long>(n));
+            ASSERT_TRUE(hwDecompress(static_cast<uint16_t>(n), tight, need - n, 0, kExampleTable));
+            EXPECT_TRUE(std::equal(plain.begin(), plain.end(), tight.begin()));
+            // A byte less, and the output would overtake the input: refused.
+            for (size_t size = need - 1; size >= n && size + 3 >= need; --size) {
+                std::vector<uint8_t> short_(size);
+                std::copy(comp.begin(), comp.end(), short_.end() - static_cast<long>(n));
+                EXPECT_FALSE(
+                    hwDecompress(static_cast<uint16_t>(n), short_, size - n, 0, kExampleTable))
+                    << "in " << size << " bytes";
+            }
+        }
+    }
 }
 
 TEST(HelpFormatTest, SourceOutsideTheBufferIsRefused) {
