@@ -34,6 +34,7 @@ void HelpFileReader::done() {
     hwFlags &= static_cast<uint16_t>(~HWHELPFILEOPEN);
     hwFreeTopicNames();
     freeBlock(hwBufp);
+    forgetRecent();
     if (hwHdrp) {
         hwHdrp.reset();
         freeMemCheck(HELPHEADERSIZE);
@@ -53,6 +54,7 @@ uint16_t HelpFileReader::hwOpenHelp(std::string& name) {
         if (!getMemCheck(kFileRecordSize)) return ECOUTOFMEMORY;
         hwFilep = std::make_unique<DosFile>();
     }
+    forgetRecent();
     const uint8_t mode = (dosVersion() & 0xFF) < 3 ? DOSSHARECOMPAT : helpFileOpenMode;
     if (const uint16_t err = hwFilep->open(name, mode); err != 0) return err;
     hwFlags |= HWHELPFILEOPEN;
@@ -261,6 +263,8 @@ uint16_t HelpFileReader::hwLoadTopic() {
     // A topic outside 1..HIGHESTTOPIC (a damaged cross-reference) has no index record.
     if (hwCurTopic == 0 || hwCurTopic > hwHdrp->highestTopic) return kRefused;
     if (!(hwFlags & HWHELPFILEOPEN) || !hwFilep) return EPNONFATAL + ECNOTOPEN;
+    if (hwFilep->changedSinceAsked()) forgetRecent();
+    if (loadRecent()) return 0;
     uint32_t indexAt = 0;
     uint32_t ignored = 0;
     hwHelpFileInfo(HWFILEINDEX, indexAt, ignored);
@@ -278,7 +282,36 @@ uint16_t HelpFileReader::hwLoadTopic() {
     if (err != 0) return EPNONFATAL + err;
     if (!hwDecompress(rec.compLen, at, 0)) return kRefused;
     if (!textIsWhole(lastWritten_)) return kRefused;
+    keepRecent();
     return 0;
+}
+
+bool HelpFileReader::loadRecent() {
+    for (RecentTopic& r : recent_) {
+        if (r.topic != hwCurTopic || r.written > hwBufp->size()) continue;
+        std::copy(r.text.begin(), r.text.end(), hwBufp->begin());
+        lastWritten_ = r.written;
+        textEnd_ = r.end;
+        r.lastUse = ++recentUses_;
+        return true;
+    }
+    return false;
+}
+
+void HelpFileReader::keepRecent() {
+    RecentTopic* slot = &recent_[0];
+    for (RecentTopic& r : recent_) {
+        if (r.topic == hwCurTopic) {
+            slot = &r;
+            break;
+        }
+        if (r.lastUse < slot->lastUse) slot = &r;
+    }
+    slot->topic = hwCurTopic;
+    slot->written = lastWritten_;
+    slot->end = textEnd_;
+    slot->lastUse = ++recentUses_;
+    slot->text.assign(hwBufp->begin(), hwBufp->begin() + static_cast<long>(lastWritten_));
 }
 
 bool HelpFileReader::loadBeside(uint16_t topic, bool keep, uint16_t& code) {

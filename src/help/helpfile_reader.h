@@ -3,6 +3,7 @@
 // buffer, decompressing it in place. The help window owns one reader and keeps its file open.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -116,6 +117,21 @@ class HelpFileReader {
     bool loadBeside(uint16_t topic, bool keep, uint16_t& code);
     void reportError(uint16_t code);
     bool textIsWhole(size_t written);
+
+    // The texts of the topics loaded last, as decompressed: going back, and leaving the index,
+    // show a topic again, which then costs a copy instead of a read and a decompression.
+    struct RecentTopic {
+        uint16_t topic = 0;  // 0: empty
+        size_t written = 0;
+        size_t end = 0;
+        uint64_t lastUse = 0;
+        std::vector<uint8_t> text;
+    };
+    std::array<RecentTopic, 4> recent_{};
+    uint64_t recentUses_ = 0;
+    bool loadRecent();
+    void keepRecent();
+    void forgetRecent() { recent_.fill(RecentTopic{}); }
 
     std::function<void(uint16_t)> reporter_;
     uint16_t lastReported_ = 0;

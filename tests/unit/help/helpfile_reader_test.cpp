@@ -399,6 +399,27 @@ TEST_F(HelpReaderTest, LoadsEveryTopicOfAFile) {
     }
 }
 
+TEST_F(HelpReaderTest, TopicsShownAgainReadAsBeforeUntilTheFileChanges) {
+    // The last topics loaded are kept as decompressed: more of them than are kept, each again
+    // and again, always give their own text.
+    open(fiveTopics().bytes(80));
+    for (uint16_t t : {1, 2, 1, 3, 4, 5, 1, 2, 2, 5, 3, 1, 4}) {
+        ASSERT_EQ(load(t), 0) << t;
+        std::string name;
+        reader_.hwGetTopicName(t, name);
+        EXPECT_EQ(loadedText(), "Text of " + name) << t;
+    }
+    // The file is replaced by one whose topic 1 reads differently: the next load reads it.
+    HandFile changed = fiveTopics();
+    changed.topics[0].compressed = escapedStream(std::string("Changed") + '\0');
+    write("T.OVL", changed.bytes(80));
+    ASSERT_EQ(load(1), 0);
+    EXPECT_EQ(loadedText(), "Changed");
+    // Cut short: a topic kept in memory is not shown from there either.
+    std::filesystem::resize_file(fs::path(dir_) / "T.OVL", 40);
+    EXPECT_NE(load(1), 0);
+}
+
 TEST_F(HelpReaderTest, HwDecompressWorksInTheTopicBuffer) {
     HandFile f;
     f.add("A", escapedStream(std::string("x\0", 2)));
