@@ -81,19 +81,20 @@ bool inBuffer(long index) {
 }
 
 uint64_t physicalStores = 0;
+bool countingStores = false;
 
 // Every service stores through here: a cell that already holds the value is left alone, so a
 // redraw costs the screen (and whoever watches it) only the cells that really change.
 inline void store(CellWord* cell, CellWord value) {
     if (*cell == value) return;
     *cell = value;
-    if (virtualSegment == videoSegment) ++physicalStores;
+    if (countingStores && virtualSegment == videoSegment) ++physicalStores;
 }
 
 void storePhysical(size_t index, CellWord value) {
     if (physical[index] == value) return;
     physical[index] = value;
-    ++physicalStores;
+    if (countingStores) ++physicalStores;
 }
 
 // Scrolls rows top..bottom of columns left..right of the physical screen up by one line.
@@ -332,7 +333,7 @@ void moveScreen(const CellWord* source, CellWord* dest, size_t words) {
     auto copy = [&](size_t i) {
         if (dest[i] == source[i]) return;
         dest[i] = source[i];
-        if (dest + i >= videoSegment && dest + i < screenEnd) ++physicalStores;
+        if (countingStores && dest + i >= videoSegment && dest + i < screenEnd) ++physicalStores;
     };
     if (dest < source) {
         for (size_t i = 0; i < words; ++i) copy(i);
@@ -357,7 +358,9 @@ ComposedDraw::~ComposedDraw() {
     for (size_t row = 0; row < physical.size(); row += kColumns) {
         if (std::memcmp(&physical[row], &composition[row], kColumns * sizeof(CellWord)) == 0)
             continue;
-        physicalStores += kColumns - countEqualCells(&physical[row], &composition[row], kColumns);
+        if (countingStores)
+            physicalStores +=
+                kColumns - countEqualCells(&physical[row], &composition[row], kColumns);
         std::memcpy(&physical[row], &composition[row], kColumns * sizeof(CellWord));
     }
 }
@@ -375,6 +378,10 @@ bool setCell(int row, int col, CellWord value) {
 
 uint64_t screenCellsStored() {
     return physicalStores;
+}
+
+void countScreenCellsStored(bool on) {
+    countingStores = on;
 }
 
 // --- Console window and standard text output ------------------------------------------------

@@ -77,8 +77,10 @@ CellWord* cellAt(int row, int col);
 // Stores one cell at an absolute 1-based position of virtualSegment; false when outside.
 bool setCell(int row, int col, CellWord value);
 // The services above store only cells whose value changes. This counts those stores on the
-// physical screen since the program started: the screen's real work, whatever was redrawn.
+// physical screen while counting is on: the screen's real work, whatever was redrawn. Off by
+// default, as counting costs a comparison of every row a composed drawing changed.
 uint64_t screenCellsStored();
+void countScreenCellsStored(bool on);
 
 // A rectangle of the physical screen whose rows moved together: rows top..bottom and columns
 // left..right (1-based, inclusive) scrolled by shift rows (up when positive, down when

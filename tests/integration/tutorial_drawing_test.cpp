@@ -28,6 +28,7 @@ class TutorialDrawing : public TutorialTest {
     // Runs the steps after the keys of prepare, then holds each step to the cells it changed
     // plus a tenth. Returns how many steps changed something.
     size_t checkSteps(const std::vector<uint16_t>& prepare, const std::vector<Step>& steps) {
+        countScreenCellsStored(true);
         start();
         std::vector<Snapshot> before;  // the screen as each key or press arrives
         con->onEvent = [&](const InputEvent& e) {

@@ -123,6 +123,7 @@ TEST_F(ScreenTest, WritesFollowTheVirtualSegment) {
 }
 
 TEST_F(ScreenTest, OnlyCellsThatChangeAreStoredOnTheScreen) {
+    countScreenCellsStored(true);
     uint64_t before = screenCellsStored();
     fastWrite("abcd", 3, 5, 0x1E);
     EXPECT_EQ(screenCellsStored() - before, 4u);
@@ -159,6 +160,7 @@ TEST_F(ScreenTest, OnlyCellsThatChangeAreStoredOnTheScreen) {
 }
 
 TEST_F(ScreenTest, AComposedDrawReachesTheScreenOnceWhenItEnds) {
+    countScreenCellsStored(true);
     fastWrite("old title", 2, 10, 0x30);
     const uint64_t before = screenCellsStored();
     {
@@ -181,6 +183,15 @@ TEST_F(ScreenTest, AComposedDrawReachesTheScreenOnceWhenItEnds) {
     EXPECT_EQ(virtualSegment, videoSegment);
     // Each of the 20 cells is stored once, whatever was painted over it.
     EXPECT_EQ(screenCellsStored() - before, 20u);
+    // Not counting, as the program does not: the same drawing is not counted.
+    countScreenCellsStored(false);
+    {
+        ComposedDraw layers;
+        fastWrite("count me not", 2, 10, 0x4E);
+    }
+    EXPECT_EQ(screenCellsStored() - before, 20u);
+    EXPECT_EQ(videoSegment[80 + 9], makeCell('c', 0x4E));
+    countScreenCellsStored(true);
 
     // Drawing into a virtual screen is left alone.
     std::vector<CellWord> virt(10 * 3, makeCell(' ', 0));
