@@ -128,6 +128,7 @@ void ScreenPainter::clearCodeCaches() {
         c->clear();
     exactColours_.clear();
     for (KnownTransition& t : knownTransitions_) t = KnownTransition{};
+    knownMoves_.fill(KnownMove{});
     blankChoice_ = BlankChoice{};
 }
 
@@ -163,6 +164,7 @@ void ScreenPainter::place(int termRows, int termCols, int originX, int originY) 
     originY_ = originY;
     shownValid_ = false;
     moveTo_.clear();
+    knownMoves_.fill(KnownMove{});  // they point at the codes, and the rows changed
     blankChoice_ = BlankChoice{};
     clearFill();
     forget();
@@ -310,16 +312,43 @@ size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) {
 }
 
 size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
+    // The same moves are weighed again and again (each row's first change from the last
+    // one's): the way found is kept by where the cursor is and where it goes.
+    KnownMove* known = nullptr;
+    if (row >= 0 && col >= 0 && row < 0x8000 && col < 0x8000 && cursorRow_ >= 0 &&
+        cursorCol_ >= 0 && cursorRow_ < 0x8000 && cursorCol_ < 0x8000) {
+        const uint64_t key =
+            (cursorKnown_ ? uint64_t{1} << 62 | static_cast<uint64_t>(cursorRow_) << 45 |
+                                static_cast<uint64_t>(cursorCol_) << 30
+                          : 0) |
+            static_cast<uint64_t>(row) << 15 | static_cast<uint64_t>(col);
+        known = &knownMoves_[(key ^ (key >> 29) ^ (key >> 47)) % knownMoves_.size()];
+        if (known->key == key) {
+            if (out) {
+                for (int i = 0; i < known->way.lineFeeds; ++i) *out += codes_.lineFeed;
+                if (known->way.vertical) *out += *known->way.vertical;
+                if (known->way.first) *out += *known->way.first;
+                if (known->way.second) *out += *known->way.second;
+            }
+            return known->way.size == SIZE_MAX ? 0 : known->way.size;
+        }
+        known->key = ~uint64_t{0};
+        const uint64_t newKey = key;
+        const size_t size = weighMoves(row, col, out, known->way);
+        // A way through a code that is not kept (a move outside the screen) is not kept.
+        if (known->way.first != &otherMove_) known->key = newKey;
+        return size;
+    }
+    MoveWay ignored;
+    return weighMoves(row, col, out, ignored);
+}
+
+size_t ScreenPainter::weighMoves(int row, int col, std::string* out, MoveWay& best) {
     // A move is some line feeds or a code to the row, then a code to the column (or a carriage
     // return and a code); the first shortest of the ways wins. An empty code is one the
     // terminal lacks.
-    struct Way {
-        int lineFeeds = 0;
-        const std::string* vertical = nullptr;
-        const std::string* first = nullptr;
-        const std::string* second = nullptr;
-        size_t size = SIZE_MAX;
-    } best;
+    using Way = MoveWay;
+    best = Way{};
     auto consider = [&](int lineFeeds, const std::string* vertical, const std::string* first,
                         const std::string* second) {
         if ((vertical && vertical->empty()) || (first && first->empty()) ||
@@ -573,10 +602,18 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
         return from;
     };
     int c = nextChanged(0);
+    // The run of equal cells last measured, and the next change after it: a run that is not
+    // repeated is written a cell at a time, and each of its cells would measure it again.
+    // Nothing at or beyond the run's end is written before c passes it.
+    int runEnd = 0, afterRun = 0;
     while (c < kWidth) {
-        int run = 1;
-        while (c + run < kWidth && cells[base + c + run] == cells[base + c]) ++run;
-        const int after = nextChanged(c + run);
+        if (c >= runEnd) {
+            runEnd = c + 1;
+            while (runEnd < kWidth && cells[base + runEnd] == cells[base + c]) ++runEnd;
+            afterRun = nextChanged(runEnd);
+        }
+        const int run = runEnd - c;
+        const int after = afterRun;
         following_ = after == c + run && after < kWidth ? cells + base + after : nullptr;
         int wrote = putRun(out, row, originX_ + c, cells + base + c, run, after >= kWidth);
         if (wrote == 0) {

@@ -133,16 +133,28 @@ class ScreenPainter {
     // others are added, so that several can be held at once.
     class CodeCache {
       public:
-        void clear() { codes_.clear(); }
+        void clear() {
+            codes_.clear();
+            direct_.clear();
+        }
         template <class Make>
         const std::string& get(size_t key, Make&& make) {
+            // Small keys (a count, a row, a column, a cell) are looked up most, while weighing
+            // the ways to a cell: they find their code without hashing.
+            if (key < direct_.size() && direct_[key]) return *direct_[key];
             auto [at, added] = codes_.try_emplace(key);
             if (added) at->second = make();
+            if (key < kDirectKeys) {
+                if (direct_.size() <= key) direct_.resize(key + 1, nullptr);
+                direct_[key] = &at->second;  // a map's elements stay where they are
+            }
             return at->second;
         }
 
       private:
+        static constexpr size_t kDirectKeys = 2048;
         std::unordered_map<size_t, std::string> codes_;
+        std::vector<const std::string*> direct_;
     };
     struct State {
         bool styleKnown = false;
@@ -192,6 +204,19 @@ class ScreenPainter {
     void moveCursor(std::string& out, int row, int col);
     // The shortest way to the cell, appended to out (when given); returns its length.
     size_t cheapestMove(int row, int col, std::string* out);
+    struct MoveWay {
+        int lineFeeds = 0;
+        const std::string* vertical = nullptr;
+        const std::string* first = nullptr;
+        const std::string* second = nullptr;
+        size_t size = SIZE_MAX;
+    };
+    size_t weighMoves(int row, int col, std::string* out, MoveWay& best);
+    struct KnownMove {
+        uint64_t key = ~uint64_t{0};
+        MoveWay way;
+    };
+    std::array<KnownMove, 1024> knownMoves_{};
     const std::string& moveToCode(int row, int col);
     const std::string& colourCode(bool foreground, int color);
     void clearCodeCaches();
