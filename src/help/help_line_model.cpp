@@ -18,6 +18,11 @@ bool isToggle(uint8_t b) {
 
 }  // namespace
 
+size_t plainRunEnd(const TopicText& text, size_t ofs) {
+    while (ofs < text.size && !isControl(text.data[ofs])) ++ofs;
+    return ofs;
+}
+
 bool ShLineRec::insideXref() const {
     for (int i = 1; i <= flexSp; ++i)
         if (flexStk[i] == XREFTOGGLE) return true;
@@ -75,9 +80,7 @@ void shNextLine(const TopicText& text, const ShLineRec& line, ShLineRec& next) {
     ShLineRec pos = line;
     for (;;) {
         // Plain characters are most of a line: stepped over without reading them as items.
-        size_t ofs = pos.textOfs;
-        while (ofs < text.size && !isControl(text.data[ofs])) ++ofs;
-        pos.textOfs = static_cast<uint16_t>(ofs);
+        pos.textOfs = static_cast<uint16_t>(plainRunEnd(text, pos.textOfs));
         TextItem item = readItem(text, pos);
         if (item.kind == TextItemKind::LineEnd) break;
         if (item.kind == TextItemKind::TextEnd) {

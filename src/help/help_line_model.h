@@ -57,6 +57,9 @@ struct TextItem {
 // Reads the item at pos.textOfs and moves pos past it, applying toggles to pos's stack. The end
 // mark leaves pos on the end mark; a line end moves pos to the next line's first byte.
 TextItem readItem(const TopicText& text, ShLineRec& pos);
+// Where the plain characters from ofs on end: the next end, toggle, marker or break byte, or
+// the end of the text.
+size_t plainRunEnd(const TopicText& text, size_t ofs);
 
 ShLineRec shFirstLineRec();
 void shNextLine(const TopicText& text, const ShLineRec& line, ShLineRec& next);

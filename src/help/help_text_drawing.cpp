@@ -1,5 +1,7 @@
 // Drawing of the topic text: one line, the whole text area, and the cheap update after a
 // one-line scroll or a horizontal change.
+#include <algorithm>
+
 #include "help/help_text_view.h"
 #include "platform/crt.h"
 #include "platform/mouse.h"
@@ -25,6 +27,11 @@ class MouseHidden {
 void HelpTextView::putCell(int x, int y, uint8_t ch, uint8_t attr) {
     setCell(y, x, makeCell(ch, attr));
     ++cellsWritten_;
+}
+
+void HelpTextView::putCells(int x, int y, const uint8_t* chars, size_t count, uint8_t attr) {
+    writeCells(y, x, chars, count, attr);
+    cellsWritten_ += count;
 }
 
 void HelpTextView::fillCells(int x1, int x2, int y, uint8_t attr) {
@@ -64,6 +71,23 @@ void HelpTextView::shDrawLine(int row, ShLineRec& line) {
                 ++x;
             }
             ++col;
+            if (block) continue;
+            // The plain characters after it, most of a line, go to the row together.
+            const size_t end = plainRunEnd(text, line.textOfs);
+            size_t from = line.textOfs;
+            if (col < shCurCol) {
+                const size_t skip = std::min(end - from, static_cast<size_t>(shCurCol - col));
+                from += skip;
+                col += static_cast<int>(skip);
+            }
+            const size_t shown =
+                x <= xmax ? std::min(end - from, static_cast<size_t>(xmax - x + 1)) : 0;
+            if (shown > 0) {
+                putCells(x, y, text.data + from, shown, attr);
+                x += static_cast<int>(shown);
+            }
+            col += static_cast<int>(end - from);
+            line.textOfs = static_cast<uint16_t>(end);
         }
     }
     const uint8_t plain = viewAttr(0);

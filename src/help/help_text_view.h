@@ -123,6 +123,8 @@ class HelpTextView {
     bool blockShown() const { return viewBlockMarking() && shBlockOn; }
     uint16_t xrefTargetAboveTop() const;
     void putCell(int x, int y, uint8_t ch, uint8_t attr);
+    // Characters count..: x..x+count-1 of row y, all in one attribute.
+    void putCells(int x, int y, const uint8_t* chars, size_t count, uint8_t attr);
     void fillCells(int x1, int x2, int y, uint8_t attr);
 
     size_t cellsWritten_ = 0;

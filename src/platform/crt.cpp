@@ -376,6 +376,18 @@ bool setCell(int row, int col, CellWord value) {
     return true;
 }
 
+void writeCells(int row, int col, const uint8_t* chars, size_t count, uint8_t attr) {
+    if (row < 1 || row > virtualHeight || !virtualSegment || col > virtualWidth) return;
+    size_t first = 0;
+    if (col < 1) {
+        first = static_cast<size_t>(1 - col);
+        if (first >= count) return;
+    }
+    const size_t last = std::min(count, static_cast<size_t>(virtualWidth - col + 1));
+    CellWord* cell = virtualSegment + linear(row, col + static_cast<int>(first));
+    for (size_t i = first; i < last; ++i) store(cell++, makeCell(chars[i], attr));
+}
+
 uint64_t screenCellsStored() {
     return physicalStores;
 }

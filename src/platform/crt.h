@@ -76,6 +76,9 @@ void moveScreen(const CellWord* source, CellWord* dest, size_t words);
 CellWord* cellAt(int row, int col);
 // Stores one cell at an absolute 1-based position of virtualSegment; false when outside.
 bool setCell(int row, int col, CellWord value);
+// Stores count characters in one attribute from there along the row, as setCell() would
+// one by one (cells outside are left out).
+void writeCells(int row, int col, const uint8_t* chars, size_t count, uint8_t attr);
 // The services above store only cells whose value changes. This counts those stores on the
 // physical screen while counting is on: the screen's real work, whatever was redrawn. Off by
 // default, as counting costs a comparison of every row a composed drawing changed.

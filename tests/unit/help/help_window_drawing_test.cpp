@@ -41,6 +41,24 @@ TEST_F(HelpWindowDrawing, LongLineIsCutAndShiftedByTheHorizontalScroll) {
     for (int x = v.area.xl; x <= v.area.xh; ++x) EXPECT_EQ(at(1, x), 0x07);
 }
 
+TEST_F(HelpWindowDrawing, HorizontalScrollKeepsColumnsAcrossAttributes) {
+    // Scrolled to each column in turn, past the attribute's start and into it: every
+    // character keeps its column and its attribute.
+    const std::string plain = "abcdefghijKLMNopqrstuvwxyz0123456789";
+    v.load(topicBytes({"abcdefghij\x01KLMN\x01opqrstuvwxyz0123456789"}));
+    for (int first = 1; first <= 16; ++first) {
+        SCOPED_TRACE(::testing::Message() << "from column " << first);
+        v.shCurCol = first;
+        v.drawAll();
+        EXPECT_EQ(rowText(1), " " + plain.substr(static_cast<size_t>(first - 1), 18) + " ");
+        for (int i = 0; i < 18; ++i) {
+            const size_t shown = static_cast<size_t>(first - 1 + i);
+            const bool inA = shown >= 10 && shown < 14;
+            EXPECT_EQ(at(1, v.area.firstTextCol() + i), inA ? 0x0E : 0x07) << i;
+        }
+    }
+}
+
 TEST_F(HelpWindowDrawing, RowsPastTheEndAreFilledPlainPaddingIncluded) {
     v.load(topicBytes({"one", "two"}));
     v.backChar = 0xB0;

@@ -33,6 +33,26 @@ TEST_F(ScreenTest, FastWriteContinuesOnNextRowAndClipsAtTheEnd) {
     EXPECT_EQ(at(1, 1), makeCell(' ', 0x07));
 }
 
+TEST_F(ScreenTest, WriteCellsStaysOnItsRowAsSetCellDoes) {
+    const uint8_t text[] = {'a', 'b', 'c', 'd', 'e'};
+    writeCells(3, 78, text, 5, 0x1E);  // the last two would be past the row: left out
+    EXPECT_EQ(at(3, 78), makeCell('a', 0x1E));
+    EXPECT_EQ(at(3, 80), makeCell('c', 0x1E));
+    EXPECT_EQ(at(4, 1), makeCell(' ', 0x07));
+    writeCells(6, -1, text, 5, 0x2F);  // the first two would be before it
+    EXPECT_EQ(at(6, 1), makeCell('c', 0x2F));
+    EXPECT_EQ(at(6, 3), makeCell('e', 0x2F));
+    EXPECT_EQ(at(5, 80), makeCell(' ', 0x07));
+    for (const auto& [row, col] : {std::pair{0, 1}, {26, 1}, {7, 81}, {7, -4}})
+        writeCells(row, col, text, 5, 0x4F);  // nothing of it on the screen
+    for (int r = 1; r <= 25; ++r) {
+        if (r == 3 || r == 6) continue;
+        for (int c = 1; c <= 80; ++c) {
+            EXPECT_EQ(at(r, c), makeCell(' ', 0x07)) << r << "," << c;
+        }
+    }
+}
+
 TEST_F(ScreenTest, FastTextKeepsAttributesAndFastWriteAttrTakesOnePerCharacter) {
     fastWrite("....", 5, 10, 0x30);
     changeAttribute(1, 5, 11, 0x4F);
