@@ -50,7 +50,7 @@ class DosFile {
     // Small reads (an index record, a topic's name) come from a few blocks kept in memory:
     // the help file's tables sit together near its start, and each read of them would
     // otherwise cost the kernel a seek and a read.
-    static constexpr size_t kBlockSize = 4096;
+    static constexpr size_t kBlockSize = 2048;
     static constexpr size_t kSmallRead = 512;
     struct Block {
         uint32_t start = 0;

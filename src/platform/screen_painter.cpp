@@ -128,7 +128,6 @@ void ScreenPainter::clearCodeCaches() {
         c->clear();
     exactColours_.clear();
     for (KnownTransition& t : knownTransitions_) t = KnownTransition{};
-    knownMoves_.fill(KnownMove{});
     blankChoice_ = BlankChoice{};
 }
 
@@ -164,7 +163,6 @@ void ScreenPainter::place(int termRows, int termCols, int originX, int originY) 
     originY_ = originY;
     shownValid_ = false;
     moveTo_.clear();
-    knownMoves_.fill(KnownMove{});  // they point at the codes, and the rows changed
     blankChoice_ = BlankChoice{};
     clearFill();
     forget();
@@ -312,43 +310,16 @@ size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) {
 }
 
 size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
-    // The same moves are weighed again and again (each row's first change from the last
-    // one's): the way found is kept by where the cursor is and where it goes.
-    KnownMove* known = nullptr;
-    if (row >= 0 && col >= 0 && row < 0x8000 && col < 0x8000 && cursorRow_ >= 0 &&
-        cursorCol_ >= 0 && cursorRow_ < 0x8000 && cursorCol_ < 0x8000) {
-        const uint64_t key =
-            (cursorKnown_ ? uint64_t{1} << 62 | static_cast<uint64_t>(cursorRow_) << 45 |
-                                static_cast<uint64_t>(cursorCol_) << 30
-                          : 0) |
-            static_cast<uint64_t>(row) << 15 | static_cast<uint64_t>(col);
-        known = &knownMoves_[(key ^ (key >> 29) ^ (key >> 47)) % knownMoves_.size()];
-        if (known->key == key) {
-            if (out) {
-                for (int i = 0; i < known->way.lineFeeds; ++i) *out += codes_.lineFeed;
-                if (known->way.vertical) *out += *known->way.vertical;
-                if (known->way.first) *out += *known->way.first;
-                if (known->way.second) *out += *known->way.second;
-            }
-            return known->way.size == SIZE_MAX ? 0 : known->way.size;
-        }
-        known->key = ~uint64_t{0};
-        const uint64_t newKey = key;
-        const size_t size = weighMoves(row, col, out, known->way);
-        // A way through a code that is not kept (a move outside the screen) is not kept.
-        if (known->way.first != &otherMove_) known->key = newKey;
-        return size;
-    }
-    MoveWay ignored;
-    return weighMoves(row, col, out, ignored);
-}
-
-size_t ScreenPainter::weighMoves(int row, int col, std::string* out, MoveWay& best) {
     // A move is some line feeds or a code to the row, then a code to the column (or a carriage
     // return and a code); the first shortest of the ways wins. An empty code is one the
     // terminal lacks.
-    using Way = MoveWay;
-    best = Way{};
+    struct Way {
+        int lineFeeds = 0;
+        const std::string* vertical = nullptr;
+        const std::string* first = nullptr;
+        const std::string* second = nullptr;
+        size_t size = SIZE_MAX;
+    } best;
     auto consider = [&](int lineFeeds, const std::string* vertical, const std::string* first,
                         const std::string* second) {
         if ((vertical && vertical->empty()) || (first && first->empty()) ||

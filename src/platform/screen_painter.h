@@ -152,7 +152,7 @@ class ScreenPainter {
         }
 
       private:
-        static constexpr size_t kDirectKeys = 2048;
+        static constexpr size_t kDirectKeys = 128;
         std::unordered_map<size_t, std::string> codes_;
         std::vector<const std::string*> direct_;
     };
@@ -204,19 +204,6 @@ class ScreenPainter {
     void moveCursor(std::string& out, int row, int col);
     // The shortest way to the cell, appended to out (when given); returns its length.
     size_t cheapestMove(int row, int col, std::string* out);
-    struct MoveWay {
-        int lineFeeds = 0;
-        const std::string* vertical = nullptr;
-        const std::string* first = nullptr;
-        const std::string* second = nullptr;
-        size_t size = SIZE_MAX;
-    };
-    size_t weighMoves(int row, int col, std::string* out, MoveWay& best);
-    struct KnownMove {
-        uint64_t key = ~uint64_t{0};
-        MoveWay way;
-    };
-    std::array<KnownMove, 1024> knownMoves_{};
     const std::string& moveToCode(int row, int col);
     const std::string& colourCode(bool foreground, int color);
     void clearCodeCaches();
@@ -245,7 +232,7 @@ class ScreenPainter {
         bool reset = false;
         std::string code;
     };
-    std::array<KnownTransition, 512> knownTransitions_{};
+    std::array<KnownTransition, 256> knownTransitions_{};
     std::string costOut_;  // rowsCost()'s scratch
     std::vector<CellWord> costShown_;
     std::vector<CellWord> blankShown_;  // cheapestBlank()'s saved rows
