@@ -128,6 +128,7 @@ void ScreenPainter::clearCodeCaches() {
         c->clear();
     exactColours_.clear();
     for (KnownTransition& t : knownTransitions_) t = KnownTransition{};
+    knownBlankChoices_.fill(KnownBlankChoice{});
     blankChoice_ = BlankChoice{};
 }
 
@@ -201,6 +202,20 @@ bool ScreenPainter::showsOnlyBackground(CellWord cell) const {
            !look.style.underline;
 }
 
+namespace {
+
+// A style in 23 bits, or false where a colour does not fit (exact 24-bit colours).
+bool packStyle(const CellStyle& style, uint64_t& packed) {
+    if (style.fg < -1 || style.fg > 255 || style.bg < -1 || style.bg > 255) return false;
+    packed = static_cast<uint64_t>(style.fg + 1) | static_cast<uint64_t>(style.bg + 1) << 9 |
+             static_cast<uint64_t>(style.bold) << 18 | static_cast<uint64_t>(style.blink) << 19 |
+             static_cast<uint64_t>(style.reverse) << 20 |
+             static_cast<uint64_t>(style.underline) << 21 | uint64_t{1} << 22;
+    return true;
+}
+
+}  // namespace
+
 const CellStyle& ScreenPainter::wantedStyle(const State& from, CellWord cell) {
     const CellStyle& style = styleOf(cell);
     // In the style already in force (text and the spaces between its words): nothing to weigh.
@@ -220,30 +235,29 @@ const CellStyle& ScreenPainter::wantedStyle(const State& from, CellWord cell) {
     // A blank just before a cell that shows its foreground: taking the blank's whole style
     // now can be cheaper than two codes (a space between words of the same colour).
     if (following_ && !showsOnlyBackground(*following_) && !(wanted_ == style)) {
+        // Weighed once for each style in force and pair of attributes: a row of words asks
+        // the same again and again.
+        uint64_t had = 0;
+        KnownBlankChoice* known = nullptr;
+        if (packStyle(from.style, had)) {
+            const uint64_t key = (had << 1 | static_cast<uint64_t>(from.lineDrawing)) << 16 |
+                                 static_cast<uint64_t>(cellAttr(cell)) << 8 | cellAttr(*following_);
+            known =
+                &knownBlankChoices_[(key ^ (key >> 13) ^ (key >> 29)) % knownBlankChoices_.size()];
+            if (known->key == key) return known->whole ? style : wanted_;
+            known->key = key;
+        }
         const CellStyle& next = styleOf(*following_);
         State afterKept, afterWhole, ignored;
         const size_t kept = transition(from, wanted_, afterKept).size() +
                             transition(afterKept, next, ignored).size();
         const size_t whole = transition(from, style, afterWhole).size() +
                              transition(afterWhole, next, ignored).size();
+        if (known) known->whole = whole <= kept;
         if (whole <= kept) return style;
     }
     return wanted_;
 }
-
-namespace {
-
-// A style in 23 bits, or false where a colour does not fit (exact 24-bit colours).
-bool packStyle(const CellStyle& style, uint64_t& packed) {
-    if (style.fg < -1 || style.fg > 255 || style.bg < -1 || style.bg > 255) return false;
-    packed = static_cast<uint64_t>(style.fg + 1) | static_cast<uint64_t>(style.bg + 1) << 9 |
-             static_cast<uint64_t>(style.bold) << 18 | static_cast<uint64_t>(style.blink) << 19 |
-             static_cast<uint64_t>(style.reverse) << 20 |
-             static_cast<uint64_t>(style.underline) << 21 | uint64_t{1} << 22;
-    return true;
-}
-
-}  // namespace
 
 // The codes from one state to a style. Attributes can only be switched off all together,
 // by the reset; colours change one at a time.

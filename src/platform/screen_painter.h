@@ -248,7 +248,14 @@ class ScreenPainter {
         }
     };
     BlankChoice blankChoice_;
-    CellStyle wanted_;                     // the last wantedStyle() made up
+    CellStyle wanted_;  // the last wantedStyle() made up
+    // wantedStyle()'s choices between a blank's whole style and its background alone, by the
+    // style in force and the attributes of the blank and the cell after it.
+    struct KnownBlankChoice {
+        uint64_t key = ~uint64_t{0};
+        bool whole = false;
+    };
+    std::array<KnownBlankChoice, 64> knownBlankChoices_{};
     const CellWord* following_ = nullptr;  // the cell written next, when it is
     bool resetEndsLineDrawing_ = false;
     std::string attributesReset_;  // the reset where the line-drawing set is known to be off
