@@ -75,6 +75,8 @@ HeadlessRun::~HeadlessRun() {
 }
 
 bool HeadlessRun::start(const std::string& helpFileDir) {
+    // The cells table reports the screen's stores, which are counted only when asked.
+    countScreenCellsStored(true);
     if (headless) return false;  // one run per process
     if (chdir(helpFileDir.c_str()) != 0) return false;
     headless = std::make_unique<YieldingConsole>();
