@@ -89,19 +89,16 @@ uint16_t DosFile::seek(uint32_t position) {
     return 0;
 }
 
-uint16_t DosFile::readAt(uint64_t position, uint8_t* out, size_t count) {
+size_t DosFile::readUpTo(uint64_t position, uint8_t* out, size_t count) const {
     size_t done = 0;
     while (done < count) {
         const ssize_t n =
             ::pread(fd_, out + done, count - done, static_cast<off_t>(position + done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return DOSREADERROR;
-        }
-        if (n == 0) return DOSREADERROR;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the end of the file, or an error: what was read so far
         done += static_cast<size_t>(n);
     }
-    return 0;
+    return done;
 }
 
 const DosFile::Block* DosFile::blockAt(uint32_t position) {
@@ -122,14 +119,7 @@ const DosFile::Block* DosFile::blockAt(uint32_t position) {
     }
     Block& b = *slot;
     b.bytes.resize(kBlockSize);
-    size_t got = 0;
-    while (got < kBlockSize) {
-        const ssize_t n = ::pread(fd_, b.bytes.data() + got, kBlockSize - got,
-                                  static_cast<off_t>(start) + static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
+    const size_t got = readUpTo(start, b.bytes.data(), kBlockSize);
     if (got == 0) {
         b.bytes.clear();
         b.lastUse = 0;
@@ -145,17 +135,18 @@ uint16_t DosFile::read(void* buffer, size_t count) {
     if (fd_ < 0) return ECNOTOPEN;
     auto* out = static_cast<uint8_t*>(buffer);
     if (count > kSmallRead) {
-        const uint16_t err = readAt(position_, out, count);
-        if (err == 0) position_ += count;
-        return err;
+        if (readUpTo(position_, out, count) != count) return DOSREADERROR;
+        position_ += count;
+        return 0;
     }
     size_t done = 0;
     while (done < count) {
         const uint64_t at = position_ + done;
         if (at > UINT32_MAX) return DOSREADERROR;
         const Block* b = blockAt(static_cast<uint32_t>(at));
-        const size_t offset = static_cast<size_t>(at - (b ? b->start : 0));
-        if (!b || offset >= b->length) return DOSREADERROR;  // past the end
+        if (!b) return DOSREADERROR;
+        const size_t offset = static_cast<size_t>(at - b->start);
+        if (offset >= b->length) return DOSREADERROR;  // past the end
         const size_t take = std::min(count - done, b->length - offset);
         std::memcpy(out + done, b->bytes.data() + offset, take);
         done += take;

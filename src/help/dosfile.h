@@ -59,7 +59,8 @@ class DosFile {
         std::vector<uint8_t> bytes;
     };
     const Block* blockAt(uint32_t position);
-    uint16_t readAt(uint64_t position, uint8_t* out, size_t count);
+    // Reads up to count bytes at position; fewer where the file ends or reading fails.
+    size_t readUpTo(uint64_t position, uint8_t* out, size_t count) const;
 
     struct Identity {
         uint64_t device = 0, inode = 0, size = 0;

@@ -288,9 +288,9 @@ uint16_t HelpFileReader::hwLoadTopic() {
 
 bool HelpFileReader::loadRecent() {
     for (RecentTopic& r : recent_) {
-        if (r.topic != hwCurTopic || r.written > hwBufp->size()) continue;
+        if (r.topic != hwCurTopic || r.text.size() > hwBufp->size()) continue;
         std::copy(r.text.begin(), r.text.end(), hwBufp->begin());
-        lastWritten_ = r.written;
+        lastWritten_ = r.text.size();
         textEnd_ = r.end;
         r.lastUse = ++recentUses_;
         return true;
@@ -308,7 +308,6 @@ void HelpFileReader::keepRecent() {
         if (r.lastUse < slot->lastUse) slot = &r;
     }
     slot->topic = hwCurTopic;
-    slot->written = lastWritten_;
     slot->end = textEnd_;
     slot->lastUse = ++recentUses_;
     slot->text.assign(hwBufp->begin(), hwBufp->begin() + static_cast<long>(lastWritten_));

@@ -122,10 +122,9 @@ class HelpFileReader {
     // show a topic again, which then costs a copy instead of a read and a decompression.
     struct RecentTopic {
         uint16_t topic = 0;  // 0: empty
-        size_t written = 0;
         size_t end = 0;
         uint64_t lastUse = 0;
-        std::vector<uint8_t> text;
+        std::vector<uint8_t> text;  // all the decompression wrote
     };
     std::array<RecentTopic, 4> recent_{};
     uint64_t recentUses_ = 0;

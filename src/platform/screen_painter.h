@@ -139,8 +139,8 @@ class ScreenPainter {
         }
         template <class Make>
         const std::string& get(size_t key, Make&& make) {
-            // Small keys (a count, a row, a column, a cell) are looked up most, while weighing
-            // the ways to a cell: they find their code without hashing.
+            // Small keys (a count, a row, a column) are looked up most, while weighing the
+            // ways to a cell: they find their code without hashing.
             if (key < direct_.size() && direct_[key]) return *direct_[key];
             auto [at, added] = codes_.try_emplace(key);
             if (added) at->second = make();
