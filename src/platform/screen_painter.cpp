@@ -16,6 +16,45 @@ constexpr int kLongestGapToWrite = 16;
 // Line feeds are one byte each: a few of them can beat a row address.
 constexpr int kMostLineFeeds = 4;
 
+size_t decimalDigits(int n) {
+    size_t digits = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// ESC [ row ; column H, 1-based: both left out for the first cell, the column for the first
+// column.
+size_t standardMoveSize(int row, int col) {
+    size_t size = 3;
+    if (row > 0 || col > 0) size += decimalDigits(row + 1);
+    if (col > 0) size += 1 + decimalDigits(col + 1);
+    return size;
+}
+
+void appendDecimal(std::string& out, int n) {
+    char digits[12];
+    char* end = digits + sizeof(digits);
+    char* at = end;
+    do {
+        *--at = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    out.append(at, static_cast<size_t>(end - at));
+}
+
+void appendStandardMove(std::string& out, int row, int col) {
+    out += "\x1b[";
+    if (row > 0 || col > 0) appendDecimal(out, row + 1);
+    if (col > 0) {
+        out += ';';
+        appendDecimal(out, col + 1);
+    }
+    out += 'H';
+}
+
 const std::string kBlank = " ";
 
 // Whether s[from..] is a single SGR sequence (ESC [ params m).
@@ -85,6 +124,12 @@ void appendAttributeCode(std::string& out, const std::string& code) {
 
 void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
     codes_ = std::move(codes);
+    if (codes_.standardMoveTo)
+        codes_.moveTo = [](int row, int col) {
+            std::string code;
+            appendStandardMove(code, row, col);
+            return code;
+        };
     palette_ = palette;
     resetEndsLineDrawing_ = !codes_.lineDrawingOff.empty() &&
                             codes_.reset.find(codes_.lineDrawingOff) != std::string::npos;
@@ -323,17 +368,31 @@ size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) {
     return cost;
 }
 
+// A move is some line feeds or a code to the row, then a code to the column (or a carriage
+// return and a code); or the standard code to the cell, made only once it is chosen.
+struct ScreenPainter::Way {
+    int lineFeeds = 0;
+    const std::string* vertical = nullptr;
+    const std::string* first = nullptr;
+    const std::string* second = nullptr;
+    bool standardMove = false;
+    size_t size = SIZE_MAX;
+};
+
+void ScreenPainter::putWay(std::string& out, const Way& way, int row, int col) const {
+    if (way.standardMove) {
+        appendStandardMove(out, row, col);
+        return;
+    }
+    for (int i = 0; i < way.lineFeeds; ++i) out += codes_.lineFeed;
+    if (way.vertical) out += *way.vertical;
+    if (way.first) out += *way.first;
+    if (way.second) out += *way.second;
+}
+
 size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
-    // A move is some line feeds or a code to the row, then a code to the column (or a carriage
-    // return and a code); the first shortest of the ways wins. An empty code is one the
-    // terminal lacks.
-    struct Way {
-        int lineFeeds = 0;
-        const std::string* vertical = nullptr;
-        const std::string* first = nullptr;
-        const std::string* second = nullptr;
-        size_t size = SIZE_MAX;
-    } best;
+    // The first shortest of the ways wins. An empty code is one the terminal lacks.
+    Way best;
     auto consider = [&](int lineFeeds, const std::string* vertical, const std::string* first,
                         const std::string* second) {
         if ((vertical && vertical->empty()) || (first && first->empty()) ||
@@ -342,9 +401,14 @@ size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
         size_t size = static_cast<size_t>(lineFeeds) * codes_.lineFeed.size() +
                       (vertical ? vertical->size() : 0) + (first ? first->size() : 0) +
                       (second ? second->size() : 0);
-        if (size < best.size) best = Way{lineFeeds, vertical, first, second, size};
+        if (size < best.size) best = Way{lineFeeds, vertical, first, second, false, size};
     };
-    if (codes_.moveTo) consider(0, nullptr, &moveToCode(row, col), nullptr);
+    if (codes_.standardMoveTo) {
+        best.standardMove = true;
+        best.size = standardMoveSize(row, col);
+    } else if (codes_.moveTo) {
+        consider(0, nullptr, &moveToCode(row, col), nullptr);
+    }
     if (cursorKnown_) {
         const int down = row - cursorRow_;
         // The ways to the row in the same column: none, line feeds (a few, never from the
@@ -399,12 +463,7 @@ size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
         }
     }
     if (best.size == SIZE_MAX) return 0;
-    if (out) {
-        for (int i = 0; i < best.lineFeeds; ++i) *out += codes_.lineFeed;
-        if (best.vertical) *out += *best.vertical;
-        if (best.first) *out += *best.first;
-        if (best.second) *out += *best.second;
-    }
+    if (out) putWay(*out, best, row, col);
     return best.size;
 }
 

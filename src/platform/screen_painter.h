@@ -24,6 +24,9 @@ namespace vellor {
 // 0-based terminal positions. Empty functions and strings are capabilities the terminal lacks.
 struct TerminalCodes {
     std::function<std::string(int row, int col)> moveTo;
+    // The terminal moves with ESC [ row ; column H (1-based, the defaults left out): the painter
+    // then measures and writes that code itself, and makes moveTo so.
+    bool standardMoveTo = false;
     std::function<std::string(int col)> moveToColumn;
     std::function<std::string(int row)> moveToRow;
     std::function<std::string(int count)> moveRight;
@@ -204,6 +207,9 @@ class ScreenPainter {
     void moveCursor(std::string& out, int row, int col);
     // The shortest way to the cell, appended to out (when given); returns its length.
     size_t cheapestMove(int row, int col, std::string* out);
+    // Not all of the ways were weighed: the first of them chosen, and by how much.
+    struct Way;
+    void putWay(std::string& out, const Way& way, int row, int col) const;
     const std::string& moveToCode(int row, int col);
     const std::string& colourCode(bool foreground, int color);
     void clearCodeCaches();

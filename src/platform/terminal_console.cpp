@@ -89,6 +89,23 @@ std::string capability(const char* name) {
     return withoutPadding(s);
 }
 
+bool canPositionCursor() {
+    char* cup = tigetstr(const_cast<char*>("cup"));
+    return cup && cup != reinterpret_cast<char*>(-1);
+}
+
+// Why curses could not take the terminal, in the user's words.
+std::string whyNotDriven(const char* term, int fd) {
+    int status = 0;
+    if (setupterm(const_cast<char*>(term), fd, &status) != OK)
+        return status == 0 ? std::string("unknown terminal type '") + term + "'"
+                           : std::string("no terminal description found for '") + term + "'";
+    const bool moves = canPositionCursor();
+    del_curterm(cur_term);
+    if (!moves) return std::string("terminal '") + term + "' cannot position the cursor";
+    return std::string("cannot drive terminal '") + term + "'";
+}
+
 class TerminalConsole : public Console {
   public:
     TerminalConsole() = default;
@@ -202,19 +219,6 @@ bool TerminalConsole::start(std::string& error) {
     // a shell, or set by hand) would place the screen for a terminal that is not there.
     use_env(FALSE);
     use_tioctl(TRUE);
-    int status = 0;
-    if (setupterm(const_cast<char*>(term), fileno(out_), &status) != OK) {
-        error = status == 0 ? std::string("unknown terminal type '") + term + "'"
-                            : std::string("no terminal description found for '") + term + "'";
-        return false;
-    }
-    char* cup = tigetstr(const_cast<char*>("cup"));
-    bool canMove = cup && cup != reinterpret_cast<char*>(-1);
-    del_curterm(cur_term);
-    if (!canMove) {
-        error = std::string("terminal '") + term + "' cannot position the cursor";
-        return false;
-    }
 
     // Ours first, so that curses leaves these signals to us.
     installTerminalSignals(restoreForSignal, leaveForSuspend);
@@ -229,10 +233,19 @@ bool TerminalConsole::start(std::string& error) {
     screen_ = newterm(const_cast<char*>(term), out_, in_);
     if (!screen_) {
         removeTerminalSignals();
-        error = std::string("cannot drive terminal '") + term + "'";
+        // Curses does not say why; the description, read once more, does.
+        error = whyNotDriven(term, fileno(out_));
         return false;
     }
     set_term(screen_);
+    if (!canPositionCursor()) {
+        endwin();
+        delscreen(screen_);
+        screen_ = nullptr;
+        removeTerminalSignals();
+        error = std::string("terminal '") + term + "' cannot position the cursor";
+        return false;
+    }
     active_ = true;
     liveConsole = this;
     if (!atexitRegistered) {
@@ -422,14 +435,9 @@ void TerminalConsole::setUpPainter() {
     TerminalCodes codes;
     std::string cup = capability("cup");
     if (cup == "\x1b[%i%p1%d;%p2%dH") {
-        // The standard form, written without the description's interpreter (the start's
-        // glide and explosion ask for hundreds of places), and with the defaults left out.
-        codes.moveTo = [](int row, int col) {
-            std::string code = "\x1b[";
-            if (row > 0 || col > 0) code += std::to_string(row + 1);
-            if (col > 0) code += ";" + std::to_string(col + 1);
-            return code + "H";
-        };
+        // The standard form, measured and written by the painter without the description's
+        // interpreter (the start's glide and explosion ask for hundreds of places).
+        codes.standardMoveTo = true;
     } else {
         codes.moveTo = [cup](int row, int col) {
             return withoutPadding(tiparm(cup.c_str(), row, col));

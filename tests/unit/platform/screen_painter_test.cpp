@@ -367,6 +367,55 @@ TEST_F(ScreenPainterTest, RandomChangesAlwaysShowExactlyTheScreen) {
     EXPECT_GT(scrolls, 50) << "the changes should include scrolled windows";
 }
 
+// The standard cursor address, measured and written by the painter itself, gives exactly the
+// bytes of the same code made by the terminal description, on terminals of every width (one,
+// two, three and four digits) and with the screen anywhere in them.
+TEST_F(ScreenPainterTest, TheStandardCursorAddressIsWrittenAsTheDescriptionWouldMakeIt) {
+    std::mt19937 rng(4242);
+    struct Geometry {
+        int rows, cols, originX, originY;
+    };
+    for (const Geometry g :
+         {Geometry{25, 80, 0, 0}, Geometry{27, 90, 5, 1}, Geometry{130, 1200, 1100, 101}}) {
+        TerminalCodes described = ecmaCodes();
+        described.moveTo = [](int row, int col) {
+            std::string code = "\x1b[";
+            if (row > 0 || col > 0) code += std::to_string(row + 1);
+            if (col > 0) code += ";" + std::to_string(col + 1);
+            return code + "H";
+        };
+        TerminalCodes standard = ecmaCodes();
+        standard.moveTo = nullptr;
+        standard.standardMoveTo = true;
+        ScreenPainter byDescription, byItself;
+        byDescription.configure(described, Palette::Xterm256, true);
+        byItself.configure(standard, Palette::Xterm256, true);
+        byDescription.place(g.rows, g.cols, g.originX, g.originY);
+        byItself.place(g.rows, g.cols, g.originX, g.originY);
+        FakeTerminal shown(g.rows, g.cols);
+        std::vector<CellWord> screen(kCells, makeCell(' ', 0x07));
+        for (int round = 0; round < 40; ++round) {
+            for (int k = static_cast<int>(rng() % 25); k > 0; --k) {
+                int at = static_cast<int>(rng() % kCells);
+                auto ch = static_cast<uint8_t>('A' + rng() % 26);
+                auto attr = static_cast<uint8_t>(rng() % 2 ? 0x1E : 0x70);
+                for (int i = at; i < at + 1 + static_cast<int>(rng() % 4) && i < kCells; ++i)
+                    screen[i] = makeCell(ch, attr);
+            }
+            const int col = 1 + static_cast<int>(rng() % 80);
+            const int row = 1 + static_cast<int>(rng() % 25);
+            const std::string expected = byDescription.paint(screen.data(), col, row, true);
+            const std::string bytes = byItself.paint(screen.data(), col, row, true);
+            ASSERT_EQ(bytes, expected) << g.cols << " columns, round " << round;
+            shown.feed(bytes);
+            expectScreen(shown, screen, Palette::Xterm256, true, standard,
+                         std::to_string(g.cols) + " columns, round " + std::to_string(round),
+                         g.originX, g.originY);
+            if (HasFailure()) return;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace painter_test
 }  // namespace vellor
