@@ -149,7 +149,9 @@ class TerminalConsole : public Console {
     }
     [[noreturn]] void leave();
     void setUpPainter();
-    void measure();
+    // Clears the terminal and places the screen in it; fresh: curses has drawn nothing since it
+    // started, and then also writes the bytes given after the clearing.
+    void measure(bool fresh = false, const std::string& after = {});
     void followTerminalSize();
     // A decoded input item as an event for the program; false when it is none.
     bool eventOf(const TerminalInputItem& item, InputEvent& ev);
@@ -163,6 +165,7 @@ class TerminalConsole : public Console {
     bool mouse_ = false;
     ScreenPainter painter_;
     std::string bell_;
+    std::string clearScreen_;
     std::string restoreBase_;
     std::function<std::string(int, int)> fullScrollRegion_;
     // Whether to ask the terminal if it keeps left and right margins, and the code that ends
@@ -272,13 +275,13 @@ bool TerminalConsole::start(std::string& error) {
     input_.attach(fileno(in_), utf8_, get_escdelay());
     input_.learnKeys();
 
-    measure();
     // Ask whether the terminal keeps left and right margins; the answer, if any, comes with
     // the input. Until then (and for good, without an answer) whole rows scroll. The console's
     // own terminal is spared the question: it would show it.
     // The terminal's name and version is asked too: repeating a character of several bytes is
     // known to work on some.
-    if (askMargins_ && std::strncmp(term, "linux", 5) != 0) writeOut("\x1b[?69$p\x1b[>0q");
+    const bool ask = askMargins_ && std::strncmp(term, "linux", 5) != 0;
+    measure(true, ask ? "\x1b[?69$p\x1b[>0q" : "");
     return true;
 }
 
@@ -342,14 +345,24 @@ void TerminalConsole::emergencyRestore() {
 // Curses clears the terminal (and, when the screen does not fit, shows the notice); the screen
 // is then drawn anew by the painter. Curses draws nothing else, so its picture of the terminal
 // (blank, or the notice) stays true for the clearing next time.
-void TerminalConsole::measure() {
+void TerminalConsole::measure(bool fresh, const std::string& after) {
     getmaxyx(stdscr, termRows_, termCols_);
     const ScreenPlacement placement =
         placeScreen(termCols_, termRows_, frame_.empty() ? nullptr : frame_.data());
     fits_ = placement.fits;
     originX_ = placement.originX;
     originY_ = placement.originY;
-    writeOut(painter_.release(false));
+    std::string out = painter_.release(false);
+    if (fresh && fits_ && !clearScreen_.empty()) {
+        // Nothing to compare yet: the code that clears the terminal is all curses would send.
+        out += clearScreen_;
+        out += after;
+        writeOut(out);
+        painter_.place(termRows_, termCols_, originX_, originY_);
+        updateRestoreCodes();
+        return;
+    }
+    writeOut(out);
     werase(stdscr);
     if (!fits_) {
         char text[200];
@@ -378,6 +391,7 @@ void TerminalConsole::measure() {
     clearok(curscr, TRUE);
     wnoutrefresh(stdscr);
     doupdate();
+    writeOut(after);
     painter_.place(termRows_, termCols_, originX_, originY_);
 
     // Should a signal cut an update short, the scrolling region goes back to the whole terminal.
@@ -487,7 +501,14 @@ void TerminalConsole::setUpPainter() {
         }
     }
     std::string rep = capability("rep");
-    if (!rep.empty()) {
+    if (rep == "%p1%c\x1b[%p2%{1}%-%db") {
+        // The standard form (the character, then ESC [ n b for n more), made without the
+        // description's interpreter: each character and count is asked for once.
+        codes.repeat = [](char ch, int count) {
+            return std::string(1, ch) + "\x1b[" + std::to_string(count - 1) + "b";
+        };
+        codes.repeatPrevious = [](int count) { return "\x1b[" + std::to_string(count) + "b"; };
+    } else if (!rep.empty()) {
         codes.repeat = [rep](char ch, int count) {
             return withoutPadding(tiparm(rep.c_str(), static_cast<int>(ch), count));
         };
@@ -567,6 +588,7 @@ void TerminalConsole::setUpPainter() {
             return withoutPadding(tiparm(setb.c_str(), ansiOf(c)));
         };
     }
+    clearScreen_ = capability("clear");
     bell_ = capability("bel");
     if (bell_.empty()) bell_ = capability("flash");
 

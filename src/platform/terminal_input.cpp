@@ -30,7 +30,7 @@ uint64_t nowMs() {
 }
 
 struct NamedCapability {
-    const char* name;
+    std::string_view name;  // measured once, not at each comparison
     NamedKey key;
     int mods;
 };
@@ -114,6 +114,7 @@ void TerminalInput::learnKeys() {
     const size_t total = type.num_Strings;
     const size_t standard = total >= extended ? total - extended : 0;
     std::vector<std::pair<std::string_view, const char*>> keys;
+    keys.reserve(total);
     for (size_t i = 0; i < total; ++i) {
         const char* name = nullptr;
         if (i < standard) {
@@ -126,6 +127,7 @@ void TerminalInput::learnKeys() {
         if (!value || value == reinterpret_cast<char*>(-1) || !*value) continue;
         keys.emplace_back(name, value);
     }
+    keyStrings_.reserve(keys.size());
     // The named ones first, so that where two capabilities share a string the PC key wins.
     for (const NamedCapability& c : kNamedCapabilities) {
         for (const auto& [name, value] : keys) {
