@@ -73,8 +73,7 @@ int main() {
     // VELLOR_BENCH_VELLOR=<path> measures another build of the program in the terminal (for
     // comparing painters); the headless figures are always this build's.
     const char* otherProgram = std::getenv("VELLOR_BENCH_VELLOR");
-    const std::string program =
-        otherProgram && *otherProgram ? otherProgram : VELLOR_BENCH_PROGRAM;
+    const std::string program = otherProgram && *otherProgram ? otherProgram : VELLOR_BENCH_PROGRAM;
     const std::string ovl = VELLOR_BENCH_OVL;
     const std::string helpc = VELLOR_BENCH_HELPC;
 
@@ -125,7 +124,7 @@ int main() {
                 skipped.problem = "skipped (VELLOR_BENCH_ONLY)";
                 return Row{p, skipped};
             }
-            return Row{p, measureKinds(p, runs, samples, cpuRounds, cpuKeys, shim)};
+            return Row{p, measureKinds(p, runs, samples, shim)};
         };
         auto missing = [](const std::string& label, const std::string& why) {
             Row r;
@@ -212,6 +211,19 @@ int main() {
             rows.push_back(missing("info", "not installed (apt-get install info)"));
         }
 
+        // CPU: the programs take turns, a round each, so that drift falls on all alike.
+        {
+            std::vector<KindCpu> cpu(rows.size());
+            for (int round = 0; round < cpuRounds; ++round) {
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    if (!rows[i].f.ok) continue;
+                    if (!cpuRound(rows[i].p, cpuKeys, shim, cpu[i], rows[i].f.problem))
+                        rows[i].f.ok = false;
+                }
+            }
+            for (size_t i = 0; i < rows.size(); ++i) takeCpu(rows[i].f, cpu[i]);
+        }
+
         std::cout << "\nPer kind of key in an 80x25 pseudo-terminal whose terminal is libvterm "
                      "(bytes and limit: medians of "
                   << runs << " runs of " << samples << " keys; CPU: median of " << cpuRounds
@@ -251,9 +263,21 @@ int main() {
                      "returning at once (medians of "
                   << runs << " runs)\n\n| program | first frame ms | CPU to it ms | peak RSS KB |\n"
                   << "|---|---|---|---|\n";
-        for (const KindProgram& p : starts) {
-            const FirstFrame ff = measureFirstFrame(p, runs, shim);
-            std::cout << "| " << p.label << " | " << cell(ff.ok, ff.ms, 1) << " | "
+        std::vector<FirstFrameRuns> frames(starts.size());
+        std::vector<std::string> frameProblems(starts.size());
+        for (int run = 0; run < runs; ++run) {
+            for (size_t i = 0; i < starts.size(); ++i) {
+                if (frameProblems[i].empty())
+                    firstFrameRun(starts[i], shim, frames[i], frameProblems[i]);
+            }
+        }
+        for (size_t i = 0; i < starts.size(); ++i) {
+            FirstFrame ff = firstFrameOf(frames[i]);
+            if (!frameProblems[i].empty()) {
+                ff.ok = false;
+                ff.problem = frameProblems[i];
+            }
+            std::cout << "| " << starts[i].label << " | " << cell(ff.ok, ff.ms, 1) << " | "
                       << cell(ff.ok, ff.cpuMs, 2) << " | " << cell(ff.ok, ff.peakRssKb, 0) << " |";
             if (!ff.ok) std::cout << " (" << ff.problem << ")";
             std::cout << "\n";

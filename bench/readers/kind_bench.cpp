@@ -78,10 +78,10 @@ const char* keyKindName(KeyKind kind) {
     return names[static_cast<int>(kind)];
 }
 
-ProgramKindFigures measureKinds(const KindProgram& p, int runs, int samples, int cpuRounds,
-                                int cpuKeys, const std::string& shim) {
+ProgramKindFigures measureKinds(const KindProgram& p, int runs, int samples,
+                                const std::string& shim) {
     ProgramKindFigures f;
-    std::array<std::vector<double>, kKeyKinds> bytes, limits, cpu;
+    std::array<std::vector<double>, kKeyKinds> bytes, limits;
     std::array<std::map<std::string, int>, kKeyKinds> hows;
     const bool margins = p.terminal == TerminalKind::XtermWithMargins;
     for (int run = 0; run < runs; ++run) {
@@ -131,28 +131,6 @@ ProgramKindFigures measureKinds(const KindProgram& p, int runs, int samples, int
         struct rusage ru {};
         if (!close(s, p, ru, f.problem)) return f;
     }
-    for (int round = 0; round < cpuRounds; ++round) {
-        PtyTerminal s(p.terminal);
-        if (!open(s, p, shim, f.problem)) return f;
-        std::array<int64_t, kKeyKinds> ns{};
-        std::array<int, kKeyKinds> keys{};
-        for (const ScriptStep& step : p.script(cpuKeys)) {
-            const int64_t before = step.kind ? s.pty().cpuNs() : 0;
-            send(s.pty(), step.stroke);
-            s.pty().settle(2, 30);
-            if (!step.kind) continue;
-            const int k = static_cast<int>(*step.kind);
-            ns[static_cast<size_t>(k)] += s.pty().cpuNs() - before;
-            ++keys[static_cast<size_t>(k)];
-        }
-        struct rusage ru {};
-        if (!close(s, p, ru, f.problem)) return f;
-        for (int k = 0; k < kKeyKinds; ++k) {
-            if (keys[static_cast<size_t>(k)] > 0)
-                cpu[k].push_back(static_cast<double>(ns[static_cast<size_t>(k)]) / 1000.0 /
-                                 keys[static_cast<size_t>(k)]);
-        }
-    }
     for (int k = 0; k < kKeyKinds; ++k) {
         KindFigures& kf = f.kinds[static_cast<size_t>(k)];
         if (bytes[k].empty()) continue;
@@ -160,7 +138,6 @@ ProgramKindFigures measureKinds(const KindProgram& p, int runs, int samples, int
         kf.bytes = median(bytes[k]);
         kf.limit = median(limits[k]);
         kf.ratio = kf.limit > 0 ? kf.bytes / kf.limit : 0;
-        kf.cpuUs = median(cpu[k]);
         int most = 0;
         for (const auto& [how, count] : hows[k]) {
             if (count > most) {
@@ -173,32 +150,63 @@ ProgramKindFigures measureKinds(const KindProgram& p, int runs, int samples, int
     return f;
 }
 
-FirstFrame measureFirstFrame(const KindProgram& p, int runs, const std::string& shim) {
-    FirstFrame f;
-    std::vector<double> ms, cpuMs, rss;
-    for (int run = 0; run < runs; ++run) {
-        PtyTerminal s(p.terminal);
-        if (!s.start(p.argv, p.workDir, envWith(p, shim))) {
-            f.problem = "cannot start " + p.argv[0];
-            return f;
-        }
-        if (s.pty().settle(p.startQuietMs, kFirstFrameLimitMs) == 0) {
-            f.problem = "no output from " + p.argv[0];
-            return f;
-        }
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(s.pty().lastByteAt() - s.pty().startedAt())
-                .count());
-        // Waiting for a key now: its CPU so far is the start's.
-        cpuMs.push_back(static_cast<double>(s.pty().cpuNs()) / 1e6);
-        rss.push_back(static_cast<double>(peakRssKb(s.pty().pid())));
-        struct rusage ru {};
-        if (!close(s, p, ru, f.problem)) return f;
+bool cpuRound(const KindProgram& p, int cpuKeys, const std::string& shim, KindCpu& cpu,
+              std::string& problem) {
+    PtyTerminal s(p.terminal);
+    if (!open(s, p, shim, problem)) return false;
+    std::array<int64_t, kKeyKinds> ns{};
+    std::array<int, kKeyKinds> keys{};
+    for (const ScriptStep& step : p.script(cpuKeys)) {
+        const int64_t before = step.kind ? s.pty().cpuNs() : 0;
+        send(s.pty(), step.stroke);
+        s.pty().settle(2, 30);
+        if (!step.kind) continue;
+        const auto k = static_cast<size_t>(*step.kind);
+        ns[k] += s.pty().cpuNs() - before;
+        ++keys[k];
     }
+    struct rusage ru {};
+    if (!close(s, p, ru, problem)) return false;
+    for (size_t k = 0; k < kKeyKinds; ++k) {
+        if (keys[k] > 0) cpu[k].push_back(static_cast<double>(ns[k]) / 1000.0 / keys[k]);
+    }
+    return true;
+}
+
+void takeCpu(ProgramKindFigures& f, const KindCpu& cpu) {
+    for (size_t k = 0; k < kKeyKinds; ++k) {
+        if (f.kinds[k].measured && !cpu[k].empty()) f.kinds[k].cpuUs = median(cpu[k]);
+    }
+}
+
+bool firstFrameRun(const KindProgram& p, const std::string& shim, FirstFrameRuns& runs,
+                   std::string& problem) {
+    PtyTerminal s(p.terminal);
+    if (!s.start(p.argv, p.workDir, envWith(p, shim))) {
+        problem = "cannot start " + p.argv[0];
+        return false;
+    }
+    if (s.pty().settle(p.startQuietMs, kFirstFrameLimitMs) == 0) {
+        problem = "no output from " + p.argv[0];
+        return false;
+    }
+    runs.ms.push_back(
+        std::chrono::duration<double, std::milli>(s.pty().lastByteAt() - s.pty().startedAt())
+            .count());
+    // Waiting for a key now: its CPU so far is the start's.
+    runs.cpuMs.push_back(static_cast<double>(s.pty().cpuNs()) / 1e6);
+    runs.rssKb.push_back(static_cast<double>(peakRssKb(s.pty().pid())));
+    struct rusage ru {};
+    return close(s, p, ru, problem);
+}
+
+FirstFrame firstFrameOf(const FirstFrameRuns& runs) {
+    FirstFrame f;
+    if (runs.ms.empty()) return f;
     f.ok = true;
-    f.ms = median(ms);
-    f.cpuMs = median(cpuMs);
-    f.peakRssKb = median(rss);
+    f.ms = median(runs.ms);
+    f.cpuMs = median(runs.cpuMs);
+    f.peakRssKb = median(runs.rssKb);
     return f;
 }
 

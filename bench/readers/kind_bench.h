@@ -64,10 +64,20 @@ struct ProgramKindFigures {
     int belowLimit = 0;
 };
 
-// Medians over `runs` sessions of `samples` keys per kind; CPU: median of `cpuRounds` sessions
-// of `cpuKeys` keys per kind. Every session runs with the sleeps taken out (shim, may be empty).
-ProgramKindFigures measureKinds(const KindProgram& program, int runs, int samples, int cpuRounds,
-                                int cpuKeys, const std::string& noSleepShim);
+// Bytes and limits: medians over `runs` sessions of `samples` keys per kind. Every session runs
+// with the sleeps taken out (shim, may be empty).
+ProgramKindFigures measureKinds(const KindProgram& program, int runs, int samples,
+                                const std::string& noSleepShim);
+
+// CPU per key of each kind, one value per round. The rounds of the programs compared take turns
+// (one round of each, then the next), so that the machine's drift over a run of several minutes
+// falls on all of them alike.
+using KindCpu = std::array<std::vector<double>, kKeyKinds>;
+// One session of `cpuKeys` keys per kind.
+bool cpuRound(const KindProgram& program, int cpuKeys, const std::string& noSleepShim, KindCpu& cpu,
+              std::string& problem);
+// The medians into the figures of the kinds measured.
+void takeCpu(ProgramKindFigures& figures, const KindCpu& cpu);
 
 struct FirstFrame {
     bool ok = false;
@@ -75,7 +85,13 @@ struct FirstFrame {
     double ms = 0, cpuMs = 0, peakRssKb = 0;
 };
 
-// Start to the settled first screen with the sleeps taken out; medians of `runs`.
-FirstFrame measureFirstFrame(const KindProgram& program, int runs, const std::string& noSleepShim);
+// Start to the settled first screen with the sleeps taken out, one run at a time (the programs
+// take turns here too), and the medians of the runs.
+struct FirstFrameRuns {
+    std::vector<double> ms, cpuMs, rssKb;
+};
+bool firstFrameRun(const KindProgram& program, const std::string& noSleepShim, FirstFrameRuns& runs,
+                   std::string& problem);
+FirstFrame firstFrameOf(const FirstFrameRuns& runs);
 
 }  // namespace vellor::bench
