@@ -207,7 +207,7 @@ class ScreenPainter {
     void moveCursor(std::string& out, int row, int col);
     // The shortest way to the cell, appended to out (when given); returns its length.
     size_t cheapestMove(int row, int col, std::string* out);
-    // Not all of the ways were weighed: the first of them chosen, and by how much.
+    // One way to a cell, and its bytes written out.
     struct Way;
     void putWay(std::string& out, const Way& way, int row, int col) const;
     const std::string& moveToCode(int row, int col);
