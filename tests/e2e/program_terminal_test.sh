@@ -13,7 +13,11 @@ set -e
 [ "$(wc -l < "$E2E_WORK/err")" = 1 ] || fail "without a terminal: $(cat "$E2E_WORK/err")"
 grep -q "terminal" "$E2E_WORK/err" || fail "unclear message: $(cat "$E2E_WORK/err")"
 
-write_runner env TERM=no-such-terminal-xyz "$PROGRAM"
+# A sanitizer build's leak check knows the leaks of the libraries (curses keeps the screen it
+# began for a terminal it then refuses).
+SUPPRESSIONS="$(cd "$(dirname "$0")" && pwd)/lsan_suppressions.txt"
+write_runner env TERM=no-such-terminal-xyz \
+    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$SUPPRESSIONS:print_suppressions=0" "$PROGRAM"
 sed -i "s|exec \"\\\$@\"' run|exec \"\\\$@\" 2>'$E2E_WORK/err2'' run|" "$E2E_WORK/run.sh"
 start_session "$E2E_WORK/run.sh"
 wait_for_file "$E2E_WORK/rc"
