@@ -32,7 +32,8 @@ std::vector<std::string> envWith(const KindProgram& p, const std::string& shim) 
     return env;
 }
 
-bool open(PtyTerminal& s, const KindProgram& p, const std::string& shim, std::string& problem) {
+// Started and settled on its first screen.
+bool startUp(PtyTerminal& s, const KindProgram& p, const std::string& shim, std::string& problem) {
     if (!s.start(p.argv, p.workDir, envWith(p, shim))) {
         problem = "cannot start " + p.argv[0];
         return false;
@@ -41,6 +42,11 @@ bool open(PtyTerminal& s, const KindProgram& p, const std::string& shim, std::st
         problem = "no output from " + p.argv[0];
         return false;
     }
+    return true;
+}
+
+bool open(PtyTerminal& s, const KindProgram& p, const std::string& shim, std::string& problem) {
+    if (!startUp(s, p, shim, problem)) return false;
     for (const Stroke& k : p.toText) {
         send(s.pty(), k);
         s.pty().settle(p.startQuietMs, 2000);
@@ -182,14 +188,7 @@ void takeCpu(ProgramKindFigures& f, const KindCpu& cpu) {
 bool firstFrameRun(const KindProgram& p, const std::string& shim, FirstFrameRuns& runs,
                    std::string& problem) {
     PtyTerminal s(p.terminal);
-    if (!s.start(p.argv, p.workDir, envWith(p, shim))) {
-        problem = "cannot start " + p.argv[0];
-        return false;
-    }
-    if (s.pty().settle(p.startQuietMs, kFirstFrameLimitMs) == 0) {
-        problem = "no output from " + p.argv[0];
-        return false;
-    }
+    if (!startUp(s, p, shim, problem)) return false;
     runs.ms.push_back(
         std::chrono::duration<double, std::milli>(s.pty().lastByteAt() - s.pty().startedAt())
             .count());
