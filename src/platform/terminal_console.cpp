@@ -90,8 +90,7 @@ std::string capability(const char* name) {
 }
 
 bool canPositionCursor() {
-    char* cup = tigetstr(const_cast<char*>("cup"));
-    return cup && cup != reinterpret_cast<char*>(-1);
+    return !capability("cup").empty();
 }
 
 // Why curses could not take the terminal, in the user's words.
@@ -152,6 +151,7 @@ class TerminalConsole : public Console {
     // Clears the terminal and places the screen in it; fresh: curses has drawn nothing since it
     // started, and then also writes the bytes given after the clearing.
     void measure(bool fresh = false, const std::string& after = {});
+    void clearThroughCurses();
     void followTerminalSize();
     // A decoded input item as an event for the program; false when it is none.
     bool eventOf(const TerminalInputItem& item, InputEvent& ev);
@@ -355,14 +355,20 @@ void TerminalConsole::measure(bool fresh, const std::string& after) {
     std::string out = painter_.release(false);
     if (fresh && fits_ && !clearScreen_.empty()) {
         // Nothing to compare yet: the code that clears the terminal is all curses would send.
-        out += clearScreen_;
-        out += after;
+        writeOut(out + clearScreen_ + after);
+    } else {
         writeOut(out);
-        painter_.place(termRows_, termCols_, originX_, originY_);
-        updateRestoreCodes();
-        return;
+        clearThroughCurses();
+        writeOut(after);
     }
-    writeOut(out);
+    painter_.place(termRows_, termCols_, originX_, originY_);
+
+    // Should a signal cut an update short, the scrolling region goes back to the whole terminal.
+    updateRestoreCodes();
+}
+
+// Curses clears the terminal and, when the screen does not fit, shows the notice.
+void TerminalConsole::clearThroughCurses() {
     werase(stdscr);
     if (!fits_) {
         char text[200];
@@ -391,11 +397,6 @@ void TerminalConsole::measure(bool fresh, const std::string& after) {
     clearok(curscr, TRUE);
     wnoutrefresh(stdscr);
     doupdate();
-    writeOut(after);
-    painter_.place(termRows_, termCols_, originX_, originY_);
-
-    // Should a signal cut an update short, the scrolling region goes back to the whole terminal.
-    updateRestoreCodes();
 }
 
 void TerminalConsole::updateRestoreCodes() {
