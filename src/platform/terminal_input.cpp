@@ -29,6 +29,25 @@ uint64_t nowMs() {
                                      .count());
 }
 
+// Whether the byte just read ends an escape sequence (the linux console's F1 is ESC [ [ A).
+bool endsSequence(std::string_view seq) {
+    const auto c = static_cast<uint8_t>(seq.back());
+    return isCsiFinal(c) && !(seq.size() == 3 && seq[1] == '[' && c == '[');
+}
+
+// Whether the reader takes this key string as one sequence and decodes it as it would have been
+// learnt: it need not be kept.
+bool decodedAsRead(std::string_view value) {
+    if (value.size() < 3 || value[0] != '\x1b' || (value[1] != '[' && value[1] != 'O'))
+        return false;
+    for (size_t end = 3; end <= value.size(); ++end) {
+        const std::string_view seq = value.substr(0, end);
+        if (static_cast<uint8_t>(seq.back()) > 0x7E || seq == "\x1b[M") return false;
+        if (endsSequence(seq)) return end == value.size();
+    }
+    return false;
+}
+
 struct NamedCapability {
     std::string_view name;  // measured once, not at each comparison
     NamedKey key;
@@ -137,7 +156,9 @@ void TerminalInput::learnKeys() {
             }
         }
     }
+    // The others stand for what their sequence says: most are decoded when they arrive.
     for (const auto& [name, value] : keys) {
+        if (decodedAsRead(value)) continue;
         DecodedSequence d = decodeEscapeSequence(value);
         if (d.kind == DecodedSequence::Key) addKeyString(value, d.key);
     }
@@ -236,7 +257,6 @@ bool TerminalInput::decodeEscape(TerminalInputItem& item) {
         c = restOfKey(10);
         if (c < 0 || c > 0x7E) return false;
         seq.push_back(static_cast<char>(c));
-        if (seq == "\x1b[[" || seq == "\x1b[<") continue;
         if (seq == "\x1b[M") {
             for (int i = 0; i < 3; ++i) {
                 int b = restOfKey(10);
@@ -245,8 +265,9 @@ bool TerminalInput::decodeEscape(TerminalInputItem& item) {
             }
             break;
         }
-        if (isCsiFinal(static_cast<uint8_t>(c)) && !(seq.size() == 3 && seq[1] == '[' && c == '['))
-            break;
+        if (endsSequence(seq)) break;
+        // A key string of the terminal that ends before a final byte (Shift-PgUp, ESC [ 5 $).
+        if (c >= 0x20 && c <= 0x2F && keyStrings_.count(seq)) break;
     }
     auto found = keyStrings_.find(seq);
     if (found != keyStrings_.end()) return asKey(found->second);

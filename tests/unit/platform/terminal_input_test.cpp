@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <term.h>
+#undef bell
+#undef buttons
 
 #include "platform/keymap.h"
 
@@ -96,6 +103,51 @@ TEST_F(TerminalInputTest, ATerminalsReportIsNeverTakenForKeys) {
     EXPECT_EQ(items[1].key, asciiKeyWord('x'));
     EXPECT_EQ(items[2].answer, "\x1bP>|XTerm(390)");
     EXPECT_EQ(items[3].key, asciiKeyWord('y'));
+}
+
+// Every key string of real terminal descriptions reads as the key its capability stands for,
+// whether the string was learnt or is decoded as it arrives.
+TEST_F(TerminalInputTest, EveryKeyStringOfATerminalReadsAsItsKey) {
+    int described = 0;
+    for (const char* term : {"xterm-256color", "xterm", "screen", "tmux-256color", "linux",
+                             "rxvt-unicode", "vt220", "putty"}) {
+        int error = 0;
+        if (setupterm(const_cast<char*>(term), fds_[1], &error) != OK) continue;
+        ++described;
+        input_.learnKeys();
+        const TERMTYPE& type = cur_term->type;
+        const size_t standard = type.num_Strings - type.ext_Strings;
+        std::map<std::string, std::vector<std::string>> namesOf;
+        for (size_t i = 0; i < type.num_Strings; ++i) {
+            const char* name =
+                i < standard
+                    ? (i < STRCOUNT ? strnames[i] : nullptr)
+                    : type.ext_Names[type.ext_Booleans + type.ext_Numbers + (i - standard)];
+            const char* value = type.Strings[i];
+            if (!name || name[0] != 'k' || std::string(name) == "kmous" || !value ||
+                value == reinterpret_cast<char*>(-1) || !*value)
+                continue;
+            namesOf[value].push_back(name);
+        }
+        // All at once, as keys pressed quickly: each string must end where it ends.
+        std::string pressed;
+        std::vector<std::pair<std::string, uint16_t>> expected;
+        for (const auto& [value, names] : namesOf) {
+            // A string two capabilities share goes to the PC key's name: not asked here.
+            if (names.size() != 1) continue;
+            const uint16_t word = TerminalInput::wordForCapability(names[0], value);
+            if (word == 0) continue;
+            pressed += value;
+            expected.emplace_back(names[0], word);
+        }
+        const std::vector<TerminalInputItem> items = read(pressed);
+        ASSERT_EQ(items.size(), expected.size()) << term;
+        for (size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i].key, expected[i].second) << term << " " << expected[i].first;
+        EXPECT_GT(expected.size(), 20u) << term;
+        del_curterm(cur_term);
+    }
+    if (described == 0) GTEST_SKIP() << "no terminal descriptions here";
 }
 
 }  // namespace
