@@ -33,10 +33,10 @@ std::string helpFileDamage(HelpFileReader& reader) {
         const HelpIndexRec rec = HelpIndexRec::fromBytes(
             std::span<const uint8_t, HELPINDEXRECSIZE>(index.data() + at, HELPINDEXRECSIZE));
         if (rec.start == NOHELPAVAILABLE) continue;
-        const std::string which = "the text of topic " + std::to_string(topic);
+        auto which = [topic] { return "the text of topic " + std::to_string(topic); };
         if (rec.start < 0 || static_cast<uint64_t>(rec.start) + rec.compLen > fileSize)
-            return which + " runs past its end";
-        if (rec.compLen > biggest) return which + " is larger than its topic buffer";
+            return which() + " runs past its end";
+        if (rec.compLen > biggest) return which() + " is larger than its topic buffer";
     }
     return {};
 }

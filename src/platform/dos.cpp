@@ -1,6 +1,7 @@
 #include "platform/dos.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 namespace vellor {
 
@@ -18,16 +18,24 @@ char currentDrive = 'C';
 std::optional<int32_t> freeBlockOverride;
 int parameters = 0;
 
-// MemAvailable of /proc/meminfo in bytes; 0 when it cannot be read.
+// MemAvailable of /proc/meminfo in bytes; 0 when it cannot be read. Read with one call: it is
+// asked at every start.
 long long availableMemory() {
-    std::ifstream in("/proc/meminfo");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("MemAvailable:", 0) == 0) {
-            std::istringstream fields(line.substr(13));
-            long long kb = 0;
-            fields >> kb;
-            return kb * 1024;
+    const std::string_view field = "MemAvailable:";
+    char text[4096];
+    ssize_t n = -1;
+    if (const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC); fd >= 0) {
+        n = ::read(fd, text, sizeof(text) - 1);
+        ::close(fd);
+    }
+    if (n > 0) {
+        text[n] = '\0';
+        const std::string_view all(text, static_cast<size_t>(n));
+        for (size_t at = 0; at < all.size();) {
+            const size_t end = std::min(all.find('\n', at), all.size());
+            if (all.compare(at, field.size(), field) == 0)
+                return std::strtoll(text + at + field.size(), nullptr, 10) * 1024;
+            at = end + 1;
         }
     }
     long pages = sysconf(_SC_AVPHYS_PAGES);
@@ -126,20 +134,27 @@ void setCommandLine(int argc) {
     parameters = argc > 1 ? argc - 1 : 0;
 }
 
-std::vector<std::string> fileSearchDirectories(const std::string& name) {
-    std::vector<std::string> dirs;
-    if (name.empty()) return dirs;
+namespace {
+
+// Each directory searched for the file name, in order, until visit says stop (true); whether it
+// did. Each is made absolute only when its turn comes: the file is mostly in the first.
+template <class Visit>
+bool visitSearchDirectories(const std::string& name, Visit&& visit) {
+    if (name.empty()) return false;
     const size_t slash = name.rfind('/');
     const std::string named =
         slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-    dirs.push_back(absoluteDirectory(named));
-    if (name.front() == '/') return dirs;
-    auto add = [&](const std::string& dir) {
-        const std::string abs = absoluteDirectory(dir + named);
-        if (std::find(dirs.begin(), dirs.end(), abs) == dirs.end()) dirs.push_back(abs);
+    std::vector<std::string> seen;
+    auto offer = [&](const std::string& dir) {
+        std::string abs = absoluteDirectory(dir);
+        if (std::find(seen.begin(), seen.end(), abs) != seen.end()) return false;
+        seen.push_back(abs);
+        return visit(seen.back());
     };
+    if (offer(named)) return true;
+    if (name.front() == '/') return false;
     const std::string programDir = programDirectory();
-    if ((dosVersion() & 0xFF) >= 3) add(programDir);
+    if ((dosVersion() & 0xFF) >= 3 && offer(programDir + named)) return true;
     // PATH entries are separated by ':' here; an empty entry is the working directory.
     const std::string path = pathVariable();
     size_t begin = 0;
@@ -148,12 +163,22 @@ std::vector<std::string> fileSearchDirectories(const std::string& name) {
         if (end == std::string::npos) end = path.size();
         std::string dir = end > begin ? path.substr(begin, end - begin) : std::string(".");
         if (dir.back() != '/') dir += '/';
-        add(dir);
+        if (offer(dir + named)) return true;
         begin = end + 1;
     }
     // Found from the program's own place, so that an install under any prefix, moved or
     // unpacked elsewhere, still finds its data.
-    add(programDir + "../share/vellor/");
+    return offer(programDir + "../share/vellor/" + named);
+}
+
+}  // namespace
+
+std::vector<std::string> fileSearchDirectories(const std::string& name) {
+    std::vector<std::string> dirs;
+    visitSearchDirectories(name, [&](const std::string& dir) {
+        dirs.push_back(dir);
+        return false;
+    });
     return dirs;
 }
 
@@ -162,10 +187,8 @@ bool searchFile(const std::string& name, std::string& fullName) {
     const size_t slash = name.rfind('/');
     const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
     if (base.empty()) return false;
-    for (const std::string& dir : fileSearchDirectories(name)) {
-        if (findInDirectory(dir, base, fullName)) return true;
-    }
-    return false;
+    return visitSearchDirectories(
+        name, [&](const std::string& dir) { return findInDirectory(dir, base, fullName); });
 }
 
 void resetDosForTests() {
