@@ -1,6 +1,7 @@
 #include "platform/screen_painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -175,6 +176,11 @@ void ScreenPainter::clearCodeCaches() {
     for (KnownTransition& t : knownTransitions_) t = KnownTransition{};
     knownBlankChoices_.fill(KnownBlankChoice{});
     blankChoice_ = BlankChoice{};
+    forgetMoves();
+}
+
+void ScreenPainter::forgetMoves() {
+    for (KnownMove& m : knownMoves_) m.key = ~uint64_t{0};
 }
 
 const std::string& ScreenPainter::moveToCode(int row, int col) {
@@ -209,6 +215,7 @@ void ScreenPainter::place(int termRows, int termCols, int originX, int originY) 
     originY_ = originY;
     shownValid_ = false;
     moveTo_.clear();
+    forgetMoves();
     blankChoice_ = BlankChoice{};
     clearFill();
     forget();
@@ -249,6 +256,12 @@ bool ScreenPainter::showsOnlyBackground(CellWord cell) const {
 
 namespace {
 
+// The slot of a key in a table of a power of two entries: the product's top bits mix all of
+// the key's (the low bits of packed styles and positions alone would crowd a few slots).
+size_t slotOf(uint64_t key, size_t slots) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - std::countr_zero(slots)));
+}
+
 // A style in 23 bits, or false where a colour does not fit (exact 24-bit colours).
 bool packStyle(const CellStyle& style, uint64_t& packed) {
     if (style.fg < -1 || style.fg > 255 || style.bg < -1 || style.bg > 255) return false;
@@ -287,8 +300,7 @@ const CellStyle& ScreenPainter::wantedStyle(const State& from, CellWord cell) {
         if (packStyle(from.style, had)) {
             const uint64_t key = (had << 1 | static_cast<uint64_t>(from.lineDrawing)) << 16 |
                                  static_cast<uint64_t>(cellAttr(cell)) << 8 | cellAttr(*following_);
-            known =
-                &knownBlankChoices_[(key ^ (key >> 13) ^ (key >> 29)) % knownBlankChoices_.size()];
+            known = &knownBlankChoices_[slotOf(key, knownBlankChoices_.size())];
             if (known->key == key) return known->whole ? style : wanted_;
             known->key = key;
         }
@@ -317,7 +329,7 @@ const std::string& ScreenPainter::transition(const State& from, const CellStyle&
     KnownTransition* known = nullptr;
     if ((!from.styleKnown || packStyle(from.style, had)) && packStyle(to, want)) {
         const uint64_t key = (had | static_cast<uint64_t>(from.lineDrawing) << 23) << 24 | want;
-        known = &knownTransitions_[(key ^ (key >> 17) ^ (key >> 31)) % knownTransitions_.size()];
+        known = &knownTransitions_[slotOf(key, knownTransitions_.size())];
         if (known->key == key) {
             if (known->reset && resetEndsLineDrawing_) after.lineDrawing = false;
             after.styleKnown = true;
@@ -368,17 +380,6 @@ size_t ScreenPainter::cellCost(const State& from, CellWord cell, State& after) {
     return cost;
 }
 
-// A move is some line feeds or a code to the row, then a code to the column (or a carriage
-// return and a code); or the standard code to the cell, made only once it is chosen.
-struct ScreenPainter::Way {
-    int lineFeeds = 0;
-    const std::string* vertical = nullptr;
-    const std::string* first = nullptr;
-    const std::string* second = nullptr;
-    bool standardMove = false;
-    size_t size = SIZE_MAX;
-};
-
 void ScreenPainter::putWay(std::string& out, const Way& way, int row, int col) const {
     if (way.standardMove) {
         appendStandardMove(out, row, col);
@@ -391,6 +392,26 @@ void ScreenPainter::putWay(std::string& out, const Way& way, int row, int col) c
 }
 
 size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
+    // The same few moves are weighed again and again (a row's gaps, a window's rows each key):
+    // the way found is kept by where the cursor is and where it goes.
+    const uint64_t from = cursorKnown_ ? static_cast<uint64_t>(cursorRow_ & 0xFFFF) << 16 |
+                                             static_cast<uint64_t>(cursorCol_ & 0xFFFF)
+                                       : uint64_t{0xFFFFFFFF};
+    const uint64_t key = from << 32 | static_cast<uint64_t>(row & 0xFFFF) << 16 |
+                         static_cast<uint64_t>(col & 0xFFFF);
+    KnownMove& known = knownMoves_[slotOf(key, knownMoves_.size())];
+    if (known.key != key) {
+        known.way = cheapestWay(row, col);
+        // A code to a cell off the screen is made anew each time: not kept.
+        known.key = known.way.first == &otherMove_ ? ~uint64_t{0} : key;
+    }
+    const Way& way = known.way;
+    if (way.size == SIZE_MAX) return 0;
+    if (out) putWay(*out, way, row, col);
+    return way.size;
+}
+
+ScreenPainter::Way ScreenPainter::cheapestWay(int row, int col) {
     // The first shortest of the ways wins. An empty code is one the terminal lacks.
     Way best;
     auto consider = [&](int lineFeeds, const std::string* vertical, const std::string* first,
@@ -462,9 +483,7 @@ size_t ScreenPainter::cheapestMove(int row, int col, std::string* out) {
             }
         }
     }
-    if (best.size == SIZE_MAX) return 0;
-    if (out) putWay(*out, best, row, col);
-    return best.size;
+    return best;
 }
 
 void ScreenPainter::moveCursor(std::string& out, int row, int col) {
@@ -599,7 +618,8 @@ std::string ScreenPainter::paint(const CellWord* cells, int cursorCol, int curso
     std::string out;
     out.reserve(4096);
     prepareShown();
-    for (const ScreenMove& m : moves) applyMove(out, cells, m);
+    for (size_t i = 0; i < moves.size(); ++i)
+        applyMove(out, cells, moves[i], i + 1 == moves.size());
     drawChanges(out, cells, cursorCol, cursorRow, cursorVisible);
     return out;
 }
@@ -737,8 +757,14 @@ void ScreenPainter::drawChanges(std::string& out, const CellWord* cells, int cur
             std::copy(cells + r * kWidth, cells + (r + 1) * kWidth, shown_.begin() + r * kWidth);
             continue;
         }
+        if (farRow_.open && r == farRow_.first) {
+            settleFarRow(out, cells);
+            r = farRow_.last;
+            continue;
+        }
         drawRow(out, cells, r);
     }
+    farRow_.open = false;
     shownValid_ = true;
     for (int r = 0; r < kHeight; ++r) {
         // Blank cells that were not drawn show as they should already.

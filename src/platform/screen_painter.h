@@ -177,7 +177,8 @@ class ScreenPainter {
     int putWideRun(std::string& out, int row, int col, const CellWord* cells, int count);
     bool canScroll() const;
     bool scrollIfWorthIt(std::string& out, const CellWord* cells);
-    void applyMove(std::string& out, const CellWord* cells, const ScreenMove& move);
+    // last: no other move follows before the drawing.
+    void applyMove(std::string& out, const CellWord* cells, const ScreenMove& move, bool last);
     bool plainlyMoved(const CellWord* cells, int top, int bottom, int left, int right,
                       int shift) const;
     // Cells of rows top..bottom, columns left..right (0-based screen positions, inclusive) that
@@ -207,9 +208,27 @@ class ScreenPainter {
     void moveCursor(std::string& out, int row, int col);
     // The shortest way to the cell, appended to out (when given); returns its length.
     size_t cheapestMove(int row, int col, std::string* out);
-    // One way to a cell, and its bytes written out.
-    struct Way;
+    // A move is some line feeds or a code to the row, then a code to the column (or a carriage
+    // return and a code); or the standard code to the cell, made only once it is chosen. The
+    // codes are those kept in the code caches.
+    struct Way {
+        int lineFeeds = 0;
+        const std::string* vertical = nullptr;
+        const std::string* first = nullptr;
+        const std::string* second = nullptr;
+        bool standardMove = false;
+        size_t size = SIZE_MAX;  // none: the terminal has no way there
+    };
+    Way cheapestWay(int row, int col);
     void putWay(std::string& out, const Way& way, int row, int col) const;
+    // Ways found, by where the cursor was (all ones: unknown) and the cell; they point into the
+    // code caches, so they are forgotten with them.
+    struct KnownMove {
+        uint64_t key = ~uint64_t{0};
+        Way way;
+    };
+    std::array<KnownMove, 256> knownMoves_{};
+    void forgetMoves();
     const std::string& moveToCode(int row, int col);
     const std::string& colourCode(bool foreground, int color);
     void clearCodeCaches();
@@ -293,11 +312,34 @@ class ScreenPainter {
     // The code that sets the scrolling region to terminal rows top..bottom (0-based).
     const std::string& scrollRegionCode(int top, int bottom);
     // Whether a whole-width scroll of rows top..bottom costs less leaving its far row (the last
-    // going up, the first going down) where it is.
-    bool cheaperKeepingFarRow(const CellWord* cells, int top, int bottom, int shift,
-                              const ScrollBlank& how);
-    std::vector<CellWord> farRowsShown_;  // cheaperKeepingFarRow()'s saved rows
+    // going up, the first going down) where it is: asked before the scroll, answered either
+    // then or, for the last move before the drawing, once the drawing reaches those rows.
+    struct FarRowQuestion {
+        bool open = false;  // scrolled whole, to be settled by the drawing
+        int top = 0, bottom = 0, shift = 0;
+        int first = 0, last = 0;  // the rows that differ between the two ways
+        ScrollBlank how;
+        std::array<bool, kHeight> marked{};  // rowMarked_ before the scroll
+        size_t regionAt = 0, regionEnd = 0;  // where its region and scroll codes are in the output
+    };
+    FarRowQuestion farRow_;
+    void askFarRow(int top, int bottom, int shift, const ScrollBlank& how);
+    // The region's and scroll's codes, and what the terminal shows in rows first..last, either
+    // way.
+    const std::string& farRowScroll(bool keep);
+    void showFarRows(bool keep);
+    bool cheaperKeepingFarRow(const CellWord* cells);
+    // Draws rows first..last the cheaper way, changing the region sent if that is keeping.
+    void settleFarRow(std::string& out, const CellWord* cells);
+    std::vector<CellWord> farRowsShown_;  // the rows before the scroll
     std::vector<RowFill> farRowsFill_;
+    std::vector<CellWord> farWholeShown_;  // the rows as scrolling whole and drawing left them
+    std::string farKeepOut_;
+    std::string farKeepScroll_, farWholeScroll_;
+    // Where the last region and scroll codes went in the output (the resets after them are
+    // the same whichever rows scroll).
+    size_t regionAt_ = 0, regionEnd_ = 0;
+    void appendRegionScroll(std::string& out, int top, int bottom, int left, int right, int shift);
     bool margins_ = false;
     bool marginModeOn_ = false;  // sent marginsOn and nothing since has switched it off
     bool wideRepeat_ = false;

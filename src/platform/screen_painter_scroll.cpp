@@ -250,7 +250,8 @@ bool ScreenPainter::plainlyMoved(const CellWord* cells, int top, int bottom, int
     return moved * 2 >= rows && moved > stay + 1;
 }
 
-void ScreenPainter::applyMove(std::string& out, const CellWord* cells, const ScreenMove& move) {
+void ScreenPainter::applyMove(std::string& out, const CellWord* cells, const ScreenMove& move,
+                              bool last) {
     if (!shownValid_ || !canScroll() || move.shift == 0) return;
     // Only rows the terminal shows: in a short terminal one is left out.
     const int top = std::max(move.top - 1, firstShownRow());
@@ -275,12 +276,24 @@ void ScreenPainter::applyMove(std::string& out, const CellWord* cells, const Scr
     // Whole rows carry the frame beside the text, whose corner row (a scroll bar's arrow)
     // often costs more to draw again than the line of text that moves past it.
     int from = top, to = bottom;
-    if (left == 0 && right == kWidth - 1 &&
-        cheaperKeepingFarRow(cells, top, bottom, move.shift, how)) {
-        if (move.shift > 0) {
-            --to;
-        } else {
-            ++from;
+    if (left == 0 && right == kWidth - 1 && bottom - top > std::abs(move.shift)) {
+        askFarRow(top, bottom, move.shift, how);
+        if (last) {
+            // The two ways differ only in the far row and those beside it: the region is
+            // settled when the drawing reaches them, where both are drawn from the state then
+            // in force and the cheaper drawing is the one sent.
+            scrollRectWith(out, top, bottom, left, right, move.shift, how);
+            farRow_.regionAt = regionAt_;
+            farRow_.regionEnd = regionEnd_;
+            farRow_.open = true;
+            return;
+        }
+        if (cheaperKeepingFarRow(cells)) {
+            if (move.shift > 0) {
+                --to;
+            } else {
+                ++from;
+            }
         }
     }
     scrollRectWith(out, from, to, left, right, move.shift, how);
@@ -314,81 +327,167 @@ ScreenPainter::ScrollBlank ScreenPainter::scrollBlank(const CellWord* cells, int
 }
 
 void ScreenPainter::vacateRow(int r, int left, int right, const ScrollBlank& how) {
-    for (int c = left; c <= right; ++c) {
-        if (how.coloured) {
-            shown_[r * kWidth + c] = how.blank;
-            fill_[r * kWidth + c] = RowFill::AsShown;
-        } else {
-            fill_[r * kWidth + c] = how.fill;
-            rowMarked_[r] = true;
-        }
+    const auto from = static_cast<std::ptrdiff_t>(r * kWidth + left);
+    const auto to = static_cast<std::ptrdiff_t>(r * kWidth + right + 1);
+    if (how.coloured) {
+        std::fill(shown_.begin() + from, shown_.begin() + to, how.blank);
+        std::fill(fill_.begin() + from, fill_.begin() + to, RowFill::AsShown);
+    } else {
+        std::fill(fill_.begin() + from, fill_.begin() + to, how.fill);
+        rowMarked_[r] = rowMarked_[r] || left <= right;
     }
 }
 
-bool ScreenPainter::cheaperKeepingFarRow(const CellWord* cells, int top, int bottom, int shift,
-                                         const ScrollBlank& how) {
+void ScreenPainter::askFarRow(int top, int bottom, int shift, const ScrollBlank& how) {
     const int n = std::abs(shift);
-    if (bottom - top <= n) return false;
+    FarRowQuestion& q = farRow_;
+    q.top = top;
+    q.bottom = bottom;
+    q.shift = shift;
     // Only the far row and the n rows beside it differ between the two.
-    const int first = shift > 0 ? bottom - n : top;
-    const int last = shift > 0 ? bottom : top + n;
-    const auto rowsFrom = shown_.begin() + first * kWidth;
-    const auto rowsTo = shown_.begin() + (last + 1) * kWidth;
-    farRowsShown_.assign(rowsFrom, rowsTo);
-    farRowsFill_.assign(fill_.begin() + first * kWidth, fill_.begin() + (last + 1) * kWidth);
-    std::array<bool, kHeight> marked = rowMarked_;
+    q.first = shift > 0 ? bottom - n : top;
+    q.last = shift > 0 ? bottom : top + n;
+    q.how = how;
+    q.marked = rowMarked_;
+    farRowsShown_.assign(shown_.begin() + q.first * kWidth, shown_.begin() + (q.last + 1) * kWidth);
+    farRowsFill_.assign(fill_.begin() + q.first * kWidth, fill_.begin() + (q.last + 1) * kWidth);
+}
+
+const std::string& ScreenPainter::farRowScroll(bool keep) {
+    const FarRowQuestion& q = farRow_;
+    std::string& codes = keep ? farKeepScroll_ : farWholeScroll_;
+    codes.clear();
+    appendRegionScroll(codes, keep && q.shift < 0 ? q.top + 1 : q.top,
+                       keep && q.shift > 0 ? q.bottom - 1 : q.bottom, 0, kWidth - 1, q.shift);
+    return codes;
+}
+
+void ScreenPainter::showFarRows(bool keep) {
+    const FarRowQuestion& q = farRow_;
+    const int lo = keep && q.shift < 0 ? q.top + 1 : q.top;
+    const int hi = keep && q.shift > 0 ? q.bottom - 1 : q.bottom;
+    for (int r = q.first; r <= q.last; ++r) {
+        const auto saved = static_cast<std::ptrdiff_t>((r - q.first) * kWidth);
+        int from = r;
+        if (r >= lo && r <= hi) from = r + q.shift;
+        rowMarked_[r] = q.marked[r];
+        if (from < lo || from > hi) {
+            if (r >= lo && r <= hi) {
+                std::copy(farRowsShown_.begin() + saved, farRowsShown_.begin() + saved + kWidth,
+                          shown_.begin() + r * kWidth);
+                std::copy(farRowsFill_.begin() + saved, farRowsFill_.begin() + saved + kWidth,
+                          fill_.begin() + r * kWidth);
+                vacateRow(r, 0, kWidth - 1, q.how);
+                continue;
+            }
+            from = r;  // the kept row
+        }
+        const auto source = static_cast<std::ptrdiff_t>((from - q.first) * kWidth);
+        std::copy(farRowsShown_.begin() + source, farRowsShown_.begin() + source + kWidth,
+                  shown_.begin() + r * kWidth);
+        std::copy(farRowsFill_.begin() + source, farRowsFill_.begin() + source + kWidth,
+                  fill_.begin() + r * kWidth);
+        rowMarked_[r] = q.marked[r] || q.marked[from];
+    }
+}
+
+bool ScreenPainter::cheaperKeepingFarRow(const CellWord* cells) {
+    const FarRowQuestion& q = farRow_;
     const State state = state_;
     const bool known = cursorKnown_;
+    // The drawing starts where the scroll leaves it.
     State arrived = state_;
-    if (how.coloured) {
-        transition(state_, wantedStyle(state_, how.blank), arrived);
+    if (q.how.coloured) {
+        transition(state_, wantedStyle(state_, q.how.blank), arrived);
         arrived.lineDrawing = false;
-    } else if (how.normal) {
+    } else if (q.how.normal) {
         arrived = State{true, CellStyle{}, false};
     }
     auto cost = [&](bool keep) {
-        const int lo = keep && shift < 0 ? top + 1 : top;
-        const int hi = keep && shift > 0 ? bottom - 1 : bottom;
-        for (int r = first; r <= last; ++r) {
-            const auto saved = static_cast<std::ptrdiff_t>((r - first) * kWidth);
-            int from = r;
-            if (r >= lo && r <= hi) from = r + shift;
-            rowMarked_[r] = marked[r];
-            if (from < lo || from > hi) {
-                if (r >= lo && r <= hi) {
-                    std::copy(farRowsShown_.begin() + saved, farRowsShown_.begin() + saved + kWidth,
-                              shown_.begin() + r * kWidth);
-                    std::copy(farRowsFill_.begin() + saved, farRowsFill_.begin() + saved + kWidth,
-                              fill_.begin() + r * kWidth);
-                    vacateRow(r, 0, kWidth - 1, how);
-                    continue;
-                }
-                from = r;  // the kept row
-            }
-            const auto source = static_cast<std::ptrdiff_t>((from - first) * kWidth);
-            std::copy(farRowsShown_.begin() + source, farRowsShown_.begin() + source + kWidth,
-                      shown_.begin() + r * kWidth);
-            std::copy(farRowsFill_.begin() + source, farRowsFill_.begin() + source + kWidth,
-                      fill_.begin() + r * kWidth);
-            rowMarked_[r] = marked[r] || marked[from];
-        }
+        showFarRows(keep);
         state_ = arrived;
         cursorKnown_ = false;
-        return rowsCost(cells, first, last) + scrollRegionCode(originY_ + lo, originY_ + hi).size();
+        return rowsCost(cells, q.first, q.last) + farRowScroll(keep).size();
     };
     const bool keep = cost(true) < cost(false);
-    std::copy(farRowsShown_.begin(), farRowsShown_.end(), rowsFrom);
-    std::copy(farRowsFill_.begin(), farRowsFill_.end(), fill_.begin() + first * kWidth);
-    rowMarked_ = marked;
+    std::copy(farRowsShown_.begin(), farRowsShown_.end(), shown_.begin() + q.first * kWidth);
+    std::copy(farRowsFill_.begin(), farRowsFill_.end(), fill_.begin() + q.first * kWidth);
+    rowMarked_ = q.marked;
     state_ = state;
     cursorKnown_ = known;
     return keep;
+}
+
+void ScreenPainter::settleFarRow(std::string& out, const CellWord* cells) {
+    FarRowQuestion& q = farRow_;
+    q.open = false;
+    const State state = state_;
+    const bool known = cursorKnown_;
+    const int row = cursorRow_, col = cursorCol_;
+    // The whole region's way, as scrolled.
+    showFarRows(false);
+    costOut_.clear();
+    for (int r = q.first; r <= q.last; ++r) drawRow(costOut_, cells, r);
+    const size_t wholeCost = costOut_.size() + (q.regionEnd - q.regionAt);
+    const State wholeState = state_;
+    const bool wholeKnown = cursorKnown_;
+    const int wholeRow = cursorRow_, wholeCol = cursorCol_;
+    farWholeShown_.assign(shown_.begin() + q.first * kWidth,
+                          shown_.begin() + (q.last + 1) * kWidth);
+    // Keeping the far row, given up once it costs as much.
+    state_ = state;
+    cursorKnown_ = known;
+    cursorRow_ = row;
+    cursorCol_ = col;
+    showFarRows(true);
+    farKeepOut_.clear();
+    const size_t keepRegion = farRowScroll(true).size();
+    bool keep = true;
+    for (int r = q.first; keep && r <= q.last; ++r) {
+        drawRow(farKeepOut_, cells, r);
+        keep = farKeepOut_.size() + keepRegion < wholeCost;
+    }
+    if (keep) {
+        // The scroll sent already is the whole region's: the kept row leaves it.
+        out.replace(q.regionAt, q.regionEnd - q.regionAt, farKeepScroll_);
+        out += farKeepOut_;
+        return;
+    }
+    showFarRows(false);
+    std::copy(farWholeShown_.begin(), farWholeShown_.end(), shown_.begin() + q.first * kWidth);
+    state_ = wholeState;
+    cursorKnown_ = wholeKnown;
+    cursorRow_ = wholeRow;
+    cursorCol_ = wholeCol;
+    out += costOut_;
 }
 
 void ScreenPainter::scrollRect(std::string& out, const CellWord* cells, int top, int bottom,
                                int left, int right, int shift) {
     scrollRectWith(out, top, bottom, left, right, shift,
                    scrollBlank(cells, top, bottom, left, right, shift));
+}
+
+void ScreenPainter::appendRegionScroll(std::string& out, int top, int bottom, int left, int right,
+                                       int shift) {
+    const bool rect = left > 0 || right < kWidth - 1;
+    const int t = originY_ + top;
+    const int b = originY_ + bottom;
+    out += scrollRegionCode(t, b);
+    // SU and SD move the rows inside the margins wherever the cursor is (unlike IL, DL and a
+    // line feed, which need it inside), so setting the margins, which homes it, is all.
+    if (rect) out += codes_.leftRightMargins(originX_ + left, originX_ + right);
+    const int n = std::abs(shift);
+    if (shift > 0 && codes_.scrollUp) {
+        out +=
+            scrollCounts_.get(static_cast<size_t>(n) * 2 + 1, [&] { return codes_.scrollUp(n); });
+    } else if (shift < 0 && codes_.scrollDown) {
+        out += scrollCounts_.get(static_cast<size_t>(n) * 2, [&] { return codes_.scrollDown(n); });
+    } else {
+        out += moveToCode(shift > 0 ? b : t, rect ? originX_ + left : 0);
+        const std::string& one = shift > 0 ? codes_.scrollForward : codes_.scrollBackward;
+        for (int i = 0; i < n; ++i) out += one;
+    }
 }
 
 void ScreenPainter::scrollRectWith(std::string& out, int top, int bottom, int left, int right,
@@ -410,27 +509,13 @@ void ScreenPainter::scrollRectWith(std::string& out, int top, int bottom, int le
         if (state_.lineDrawing) out += codes_.lineDrawingOff;
         state_ = State{true, CellStyle{}, false};
     }
-    const int t = originY_ + top;
-    const int b = originY_ + bottom;
     if (rect && !marginModeOn_) {
         out += codes_.marginsOn;
         marginModeOn_ = true;
     }
-    out += scrollRegionCode(t, b);
-    // SU and SD move the rows inside the margins wherever the cursor is (unlike IL, DL and a
-    // line feed, which need it inside), so setting the margins, which homes it, is all.
-    if (rect) out += codes_.leftRightMargins(originX_ + left, originX_ + right);
-    const int n = std::abs(shift);
-    if (shift > 0 && codes_.scrollUp) {
-        out +=
-            scrollCounts_.get(static_cast<size_t>(n) * 2 + 1, [&] { return codes_.scrollUp(n); });
-    } else if (shift < 0 && codes_.scrollDown) {
-        out += scrollCounts_.get(static_cast<size_t>(n) * 2, [&] { return codes_.scrollDown(n); });
-    } else {
-        out += moveToCode(shift > 0 ? b : t, rect ? originX_ + left : 0);
-        const std::string& one = shift > 0 ? codes_.scrollForward : codes_.scrollBackward;
-        for (int i = 0; i < n; ++i) out += one;
-    }
+    regionAt_ = out.size();
+    appendRegionScroll(out, top, bottom, left, right, shift);
+    regionEnd_ = out.size();
     if (rect) {
         if (codes_.wholeMargins.empty()) {
             out += codes_.marginsOff;
@@ -454,11 +539,31 @@ void ScreenPainter::scrollRectWith(std::string& out, int top, int bottom, int le
                   fill_.begin() + to * kWidth + left);
         rowMarked_[to] = rowMarked_[to] || rowMarked_[from];
     };
+    if (!rect) {
+        // Whole rows are one block of cells: moved at once.
+        const int from = shift > 0 ? top + shift : top;
+        const int to = shift > 0 ? top : top - shift;
+        const auto cells =
+            static_cast<std::ptrdiff_t>((bottom - top + 1 - std::abs(shift)) * kWidth);
+        std::memmove(shown_.data() + to * kWidth, shown_.data() + from * kWidth,
+                     static_cast<size_t>(cells) * sizeof(CellWord));
+        std::memmove(fill_.data() + to * kWidth, fill_.data() + from * kWidth,
+                     static_cast<size_t>(cells) * sizeof(RowFill));
+        if (shift > 0) {
+            for (int r = top; r + shift <= bottom; ++r)
+                rowMarked_[r] = rowMarked_[r] || rowMarked_[r + shift];
+        } else {
+            for (int r = bottom; r + shift >= top; --r)
+                rowMarked_[r] = rowMarked_[r] || rowMarked_[r + shift];
+        }
+    }
     if (shift > 0) {
-        for (int r = top; r + shift <= bottom; ++r) moveRow(r, r + shift);
+        if (rect)
+            for (int r = top; r + shift <= bottom; ++r) moveRow(r, r + shift);
         for (int r = bottom - shift + 1; r <= bottom; ++r) vacateRow(r, left, right, how);
     } else {
-        for (int r = bottom; r + shift >= top; --r) moveRow(r, r + shift);
+        if (rect)
+            for (int r = bottom; r + shift >= top; --r) moveRow(r, r + shift);
         for (int r = top; r < top - shift; ++r) vacateRow(r, left, right, how);
     }
 }

@@ -147,7 +147,8 @@ void drawWindowWithArrows(std::vector<CellWord>& cells, int firstLine) {
 
 // Without margins whole rows scroll, arrows and all. Where the line that moves off the arrow's
 // row is empty, leaving that row where it is and drawing the two lines beside it costs less
-// than drawing the arrow again; where it has text, the whole region scrolls.
+// than drawing the arrow again; where it has text, the whole region scrolls. The same where the
+// terminal scrolls by line feeds and reverse index, which need the cursor in the region.
 TEST_F(ScreenPainterTest, AWholeRowScrollKeepsTheArrowRowWhereThatCostsLess) {
     struct Case {
         int firstLine, shift;
@@ -160,24 +161,29 @@ TEST_F(ScreenPainterTest, AWholeRowScrollKeepsTheArrowRowWhereThatCostsLess) {
         {3, -1, "\x1b[4;21r"},  // line 3, empty, leaves row 3 going down
         {5, -1, "\x1b[3;21r"},  // line 5 has text
     };
-    for (const Case& k : cases) {
-        const std::string what =
-            "first line " + std::to_string(k.firstLine) + ", shift " + std::to_string(k.shift);
-        codes = marginCodes();
-        painter.configure(codes, Palette::Xterm256, true);
-        painter.place(ScreenPainter::kHeight, ScreenPainter::kWidth, 0, 0);
-        term = FakeTerminal(ScreenPainter::kHeight, ScreenPainter::kWidth);
-        cells.assign(kCells, makeCell(0xB1, 0x17));
-        drawWindowWithArrows(cells, k.firstLine);
-        term.feed(painter.paint(cells.data(), 1, 1, false, {}));
-        drawWindowWithArrows(cells, k.firstLine + k.shift);
-        const std::string bytes =
-            painter.paint(cells.data(), 1, 1, false, {{8, 71, 3, 21, k.shift}});
-        term.feed(bytes);
-        EXPECT_NE(bytes.find(k.region), std::string::npos) << what << ": " << bytes;
-        expectScreen(term, cells, Palette::Xterm256, true, codes, what, 0, 0);
-        if (HasFailure()) return;
-    }
+    for (bool lineFeeds : {false, true})
+        for (const Case& k : cases) {
+            const std::string what = "first line " + std::to_string(k.firstLine) + ", shift " +
+                                     std::to_string(k.shift) + (lineFeeds ? ", by line feeds" : "");
+            codes = marginCodes();
+            if (lineFeeds) {
+                codes.scrollUp = nullptr;
+                codes.scrollDown = nullptr;
+            }
+            painter.configure(codes, Palette::Xterm256, true);
+            painter.place(ScreenPainter::kHeight, ScreenPainter::kWidth, 0, 0);
+            term = FakeTerminal(ScreenPainter::kHeight, ScreenPainter::kWidth);
+            cells.assign(kCells, makeCell(0xB1, 0x17));
+            drawWindowWithArrows(cells, k.firstLine);
+            term.feed(painter.paint(cells.data(), 1, 1, false, {}));
+            drawWindowWithArrows(cells, k.firstLine + k.shift);
+            const std::string bytes =
+                painter.paint(cells.data(), 1, 1, false, {{8, 71, 3, 21, k.shift}});
+            term.feed(bytes);
+            EXPECT_NE(bytes.find(k.region), std::string::npos) << what << ": " << bytes;
+            expectScreen(term, cells, Palette::Xterm256, true, codes, what, 0, 0);
+            if (HasFailure()) return;
+        }
 }
 
 // Rows that are the text's colour from edge to edge arrive blank in it: its colour is set
