@@ -162,6 +162,7 @@ void ScreenPainter::configure(TerminalCodes codes, Palette palette, bool utf8) {
         normalStyle_[i] = looks_[i].style == CellStyle{};
         sentAsSpace_[i] = drawingText_[i].empty() && plainText_[i] == " ";
     }
+    shortestRepeat_ = codes_.repeat ? codes_.repeat('x', 2).size() : SIZE_MAX;
     shownValid_ = false;
     clearCodeCaches();
     forget();
@@ -545,6 +546,9 @@ int ScreenPainter::putRun(std::string& out, int row, int col, const CellWord* ce
     if (!drawing && text.size() > 1 && wideRepeat_ && codes_.repeatPrevious)
         return putWideRun(out, row, col, cells, count);
     if (drawing || text.size() != 1 || text[0] < 0x20 || text[0] > 0x7E) return 0;
+    // Inside a row only the repeat code can help, and not for a run no longer than its shortest
+    // (a double letter): nothing to look up.
+    if (!lastOnRow && static_cast<size_t>(count) <= shortestRepeat_) return 0;
     // Blanks that end the row's changes can be erased: the cursor moves on to another row next
     // anyway. Erased cells take the background in force where the terminal erases in it, and
     // the normal one elsewhere.

@@ -54,7 +54,8 @@ struct TerminalCodes {
     // While the mode is on: the margins back at the terminal's edges (the mode then stays on
     // until the painter is released); empty: the mode is switched off after each scroll.
     std::string wholeMargins;
-    // A printable ASCII character written count times (the character itself included).
+    // A printable ASCII character written count times (the character itself included); the
+    // code never gets shorter as the count grows.
     std::function<std::string(char ch, int count)> repeat;
     // The character just written, written count times more; empty where the terminal lacks it.
     std::function<std::string(int count)> repeatPrevious;
@@ -343,6 +344,7 @@ class ScreenPainter {
     bool margins_ = false;
     bool marginModeOn_ = false;  // sent marginsOn and nothing since has switched it off
     bool wideRepeat_ = false;
+    size_t shortestRepeat_ = SIZE_MAX;  // the repeat code of a run of two
     CodeCache repeatPrevious_;
     CodeCache scrollRegions_;  // by the rows of the region: top * 1024 + bottom
     CodeCache scrollCounts_;   // by the rows scrolled: up 2n + 1, down 2n
