@@ -51,4 +51,19 @@ inline size_t firstDifferentCell(const CellWord* a, const CellWord* b, size_t fr
     return n;
 }
 
+// The end of the run of cells equal to a[from], from on (at most n).
+inline size_t equalRunEnd(const CellWord* a, size_t from, size_t n) {
+    const uint64_t four = uint64_t{a[from]} * 0x0001000100010001ull;
+    size_t i = from + 1;
+    for (; i + 4 <= n; i += 4) {
+        uint64_t x = 0;
+        std::memcpy(&x, a + i, sizeof x);
+        const uint64_t d = x ^ four;
+        if (d != 0) return i + static_cast<size_t>(std::countr_zero(d)) / 16;
+    }
+    for (; i < n; ++i)
+        if (a[i] != a[from]) return i;
+    return n;
+}
+
 }  // namespace vellor

@@ -676,8 +676,8 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
     int runEnd = 0, afterRun = 0;
     while (c < kWidth) {
         if (c >= runEnd) {
-            runEnd = c + 1;
-            while (runEnd < kWidth && cells[base + runEnd] == cells[base + c]) ++runEnd;
+            runEnd = static_cast<int>(
+                equalRunEnd(cells + base, static_cast<size_t>(c), static_cast<size_t>(kWidth)));
             afterRun = nextChanged(runEnd);
         }
         const int run = runEnd - c;
@@ -691,7 +691,7 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
             wrote = 1;
         }
         following_ = nullptr;
-        for (int i = 0; i < wrote; ++i) shown_[base + c + i] = cells[base + c + i];
+        std::copy_n(cells + base + c, wrote, shown_.begin() + base + c);
         c += wrote - 1;
         // The text after it, changed, in the style in force and unlike the cell after each:
         // written as putCell would write it, without weighing runs, styles or moves.

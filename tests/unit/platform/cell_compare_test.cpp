@@ -46,5 +46,24 @@ TEST(CellCompareTest, FindsTheFirstDifferentCellFromAnyStart) {
     }
 }
 
+// Runs that end inside and across the four-cell steps, cells that differ from the run's in one
+// bit of either byte, and runs that reach the end.
+TEST(CellCompareTest, FindsTheEndOfARunOfEqualCellsFromAnyStart) {
+    std::mt19937 rng(17);
+    for (size_t n = 1; n <= 13; ++n) {
+        for (int round = 0; round < 50; ++round) {
+            std::vector<CellWord> a(n, static_cast<CellWord>(rng()));
+            for (size_t i = 0; i < n; ++i)
+                if (rng() % 4 == 0) a[i] = static_cast<CellWord>(a[i] ^ (1u << (rng() % 16)));
+            for (size_t from = 0; from < n; ++from) {
+                size_t plain = from + 1;
+                while (plain < n && a[plain] == a[from]) ++plain;
+                ASSERT_EQ(equalRunEnd(a.data(), from, n), plain)
+                    << "length " << n << " from " << from;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vellor
