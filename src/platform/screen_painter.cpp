@@ -738,19 +738,14 @@ void ScreenPainter::drawRow(std::string& out, const CellWord* cells, int r) {
 }
 
 size_t ScreenPainter::rowsCost(const CellWord* cells, int first, int last) {
-    const State state = state_;
-    const bool known = cursorKnown_;
-    const int row = cursorRow_, col = cursorCol_;
+    const Pen before = pen();
     const auto from = shown_.begin() + first * kWidth;
     const auto to = shown_.begin() + (last + 1) * kWidth;
     costShown_.assign(from, to);
     costOut_.clear();
     for (int r = first; r <= last; ++r) drawRow(costOut_, cells, r);
     std::copy(costShown_.begin(), costShown_.end(), from);
-    state_ = state;
-    cursorKnown_ = known;
-    cursorRow_ = row;
-    cursorCol_ = col;
+    setPen(before);
     return costOut_.size();
 }
 

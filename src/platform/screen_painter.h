@@ -165,6 +165,20 @@ class ScreenPainter {
         CellStyle style;
         bool lineDrawing = false;
     };
+    // The attributes and the cursor as the terminal has them: kept around a drawing that is
+    // only weighed, or one of two drawn to choose between.
+    struct Pen {
+        State state;
+        bool cursorKnown = false;
+        int row = 0, col = 0;
+    };
+    Pen pen() const { return {state_, cursorKnown_, cursorRow_, cursorCol_}; }
+    void setPen(const Pen& pen) {
+        state_ = pen.state;
+        cursorKnown_ = pen.cursorKnown;
+        cursorRow_ = pen.row;
+        cursorCol_ = pen.col;
+    }
     // The codes from one state to a style, kept in sgr_ until the next call.
     const std::string& transition(const State& from, const CellStyle& to, State& after);
     // The style a cell needs: a blank shows only its background (and an underline or reverse),

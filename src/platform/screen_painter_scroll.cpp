@@ -393,8 +393,7 @@ void ScreenPainter::showFarRows(bool keep) {
 
 bool ScreenPainter::cheaperKeepingFarRow(const CellWord* cells) {
     const FarRowQuestion& q = farRow_;
-    const State state = state_;
-    const bool known = cursorKnown_;
+    const Pen before = pen();
     // The drawing starts where the scroll leaves it.
     State arrived = state_;
     if (q.how.coloured) {
@@ -413,39 +412,31 @@ bool ScreenPainter::cheaperKeepingFarRow(const CellWord* cells) {
     std::copy(farRowsShown_.begin(), farRowsShown_.end(), shown_.begin() + q.first * kWidth);
     std::copy(farRowsFill_.begin(), farRowsFill_.end(), fill_.begin() + q.first * kWidth);
     rowMarked_ = q.marked;
-    state_ = state;
-    cursorKnown_ = known;
+    setPen(before);
     return keep;
 }
 
 void ScreenPainter::settleFarRow(std::string& out, const CellWord* cells) {
     FarRowQuestion& q = farRow_;
     q.open = false;
-    const State state = state_;
-    const bool known = cursorKnown_;
-    const int row = cursorRow_, col = cursorCol_;
+    const Pen before = pen();
     // The whole region's way, as scrolled.
     showFarRows(false);
     costOut_.clear();
     for (int r = q.first; r <= q.last; ++r) drawRow(costOut_, cells, r);
     const size_t wholeCost = costOut_.size() + (q.regionEnd - q.regionAt);
-    const State wholeState = state_;
-    const bool wholeKnown = cursorKnown_;
-    const int wholeRow = cursorRow_, wholeCol = cursorCol_;
+    const Pen whole = pen();
     farWholeShown_.assign(shown_.begin() + q.first * kWidth,
                           shown_.begin() + (q.last + 1) * kWidth);
     // Keeping the far row, given up once it costs as much.
-    state_ = state;
-    cursorKnown_ = known;
-    cursorRow_ = row;
-    cursorCol_ = col;
+    setPen(before);
     showFarRows(true);
     farKeepOut_.clear();
-    const size_t keepRegion = farRowScroll(true).size();
+    const size_t keepScroll = farRowScroll(true).size();
     bool keep = true;
     for (int r = q.first; keep && r <= q.last; ++r) {
         drawRow(farKeepOut_, cells, r);
-        keep = farKeepOut_.size() + keepRegion < wholeCost;
+        keep = farKeepOut_.size() + keepScroll < wholeCost;
     }
     if (keep) {
         // The scroll sent already is the whole region's: the kept row leaves it.
@@ -455,10 +446,7 @@ void ScreenPainter::settleFarRow(std::string& out, const CellWord* cells) {
     }
     showFarRows(false);
     std::copy(farWholeShown_.begin(), farWholeShown_.end(), shown_.begin() + q.first * kWidth);
-    state_ = wholeState;
-    cursorKnown_ = wholeKnown;
-    cursorRow_ = wholeRow;
-    cursorCol_ = wholeCol;
+    setPen(whole);
     out += costOut_;
 }
 
@@ -543,12 +531,11 @@ void ScreenPainter::scrollRectWith(std::string& out, int top, int bottom, int le
         // Whole rows are one block of cells: moved at once.
         const int from = shift > 0 ? top + shift : top;
         const int to = shift > 0 ? top : top - shift;
-        const auto cells =
-            static_cast<std::ptrdiff_t>((bottom - top + 1 - std::abs(shift)) * kWidth);
+        const auto cells = static_cast<size_t>((bottom - top + 1 - std::abs(shift)) * kWidth);
         std::memmove(shown_.data() + to * kWidth, shown_.data() + from * kWidth,
-                     static_cast<size_t>(cells) * sizeof(CellWord));
+                     cells * sizeof(CellWord));
         std::memmove(fill_.data() + to * kWidth, fill_.data() + from * kWidth,
-                     static_cast<size_t>(cells) * sizeof(RowFill));
+                     cells * sizeof(RowFill));
         if (shift > 0) {
             for (int r = top; r + shift <= bottom; ++r)
                 rowMarked_[r] = rowMarked_[r] || rowMarked_[r + shift];
